@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/microphone.h"
+#include "platform/queued_answers.h"
+#include "platform/speaker.h"
+#include "platform/work_queue.h"
+
+namespace lyrabee::platform {
+
+/// Everything that the app uses of the machine it runs on. It outlives the app that is given it.
+/// `DesktopMachine` holds the real devices and `SimulatedMachine` their twins.
+class Machine {
+ public:
+  virtual ~Machine() = default;
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  /// Keeps the devices going. Call it once a frame, whatever the time scale.
+  void Advance(double seconds);
+
+  /// False when the frames are the only clock: then nothing may be dropped for being late.
+  const bool real_time;
+
+  std::unique_ptr<Speaker> speaker;
+  std::unique_ptr<Microphone> microphone;
+
+  /// Always empty on a real machine.
+  QueuedAnswers answers;
+
+  /// Last, so that running work ends before the devices go.
+  WorkQueue work;
+
+ protected:
+  explicit Machine(bool real_time) : real_time(real_time) {}
+};
+
+class DesktopMachine final : public Machine {
+ public:
+  DesktopMachine();
+};
+
+}  // namespace lyrabee::platform
