@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,19 @@ bool Rename(const std::string& from, const std::string& to) {
   if (rename(from.c_str(), to.c_str()) == 0) return true;
   log::Error("Cannot rename {} to {}: {}", from, to, std::strerror(errno));
   return false;
+}
+
+bool WriteFolder(std::string path, const std::function<bool(const std::string& folder)>& fill) {
+  if (path.ends_with('/')) path.pop_back();
+  const std::string fresh = fmt::format("{}/{}{}", Parent(path), kTemporaryPrefix, Name(path));
+  bool ok = Remove(fresh) && MakeFolders(fresh) && fill(fresh);
+  // The exchange fails when there is nothing to replace, and on file systems that lack it.
+  if (ok && renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+    ok = Remove(path) && Rename(fresh, path);
+  }
+  Remove(fresh);
+  if (!ok) log::Error("Cannot write the folder {}", path);
+  return ok;
 }
 
 bool MakeFolders(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ enum class Durability { kFlushed, kCached };
 /// As safe as `Write`.
 [[nodiscard]] bool Copy(const std::string& from, const std::string& to);
 [[nodiscard]] bool Rename(const std::string& from, const std::string& to);
+
+/// As `Write`, for a whole folder: `fill` is handed an empty folder beside `path`, which takes the place of
+/// `path` only when `fill` answers true.
+[[nodiscard]] bool WriteFolder(std::string path, const std::function<bool(const std::string& folder)>& fill);
 
 bool MakeFolders(const std::string& path);
 /// Removes a file, or a folder with all it holds. True when nothing is left.

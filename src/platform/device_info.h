@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace lyrabee::platform {
+
+enum class SystemLanguage { kOther, kKorean };
+
+enum class Reachability { kNone, kCarrier, kLocalArea };
+
+/// Facts about the device. The defaults describe the simulated one.
+struct DeviceInfo {
+  /// Tells this installation from all others; the server signs a guest in by it.
+  std::string id = "simulated-device";
+  std::string model = "Simulated device";
+  SystemLanguage language = SystemLanguage::kOther;
+  /// A desktop does not pay by the megabyte, so it always counts as being on a local network.
+  Reachability reachability = Reachability::kLocalArea;
+};
+
+/// The facts of this machine. The id is random, made once and kept in `data_folder`: it follows the child's
+/// data to a new computer, and gives away nothing about the hardware.
+DeviceInfo ReadDeviceInfo(const std::string& data_folder);
+
+}  // namespace lyrabee::platform
