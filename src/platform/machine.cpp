@@ -5,11 +5,13 @@
 namespace lyrabee::platform {
 
 void Machine::Advance(double seconds) {
+  clock.Advance(std::chrono::duration<double>(seconds));
   speaker->Advance(seconds);
   microphone->Advance(seconds);
 }
 
-DesktopMachine::DesktopMachine() : Machine(true) {
+DesktopMachine::DesktopMachine(const Folders& folders) : Machine(true, folders) {
+  device = ReadDeviceInfo(folders.data);
   speaker = std::make_unique<OpenAlSpeaker>();
   microphone = MakeDesktopMicrophone();
 }

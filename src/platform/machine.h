@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "platform/clock.h"
+#include "platform/device_info.h"
+#include "platform/folders.h"
 #include "platform/microphone.h"
+#include "platform/preferences.h"
 #include "platform/queued_answers.h"
 #include "platform/speaker.h"
 #include "platform/work_queue.h"
@@ -23,6 +27,11 @@ class Machine {
   /// False when the frames are the only clock: then nothing may be dropped for being late.
   const bool real_time;
 
+  const Folders folders;
+  Preferences preferences;
+  DeviceInfo device;
+  Clock clock;
+
   std::unique_ptr<Speaker> speaker;
   std::unique_ptr<Microphone> microphone;
 
@@ -33,12 +42,13 @@ class Machine {
   WorkQueue work;
 
  protected:
-  explicit Machine(bool real_time) : real_time(real_time) {}
+  Machine(bool real_time, const Folders& folders)
+      : real_time(real_time), folders(folders), preferences(folders.data) {}
 };
 
 class DesktopMachine final : public Machine {
  public:
-  DesktopMachine();
+  explicit DesktopMachine(const Folders& folders);
 };
 
 }  // namespace lyrabee::platform
