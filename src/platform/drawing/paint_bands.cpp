@@ -1,0 +1,184 @@
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/drawing/paint_plan.h"
+#include "platform/drawing/parallel.h"
+#include "platform/drawing/qt_types.h"
+
+namespace lyrabee::platform {
+namespace {
+
+/// A band of a 1080p frame stays in a core's cache while its layers go on. Bands do not depend on the
+/// number of threads, and so neither does the picture.
+constexpr int kBandHeight = 68;
+
+QPainterPath OutlineOf(const Shape& shape) {
+  QPainterPath path;
+  if (shape.sweep != 0) {
+    const QSizeF reach = shape.rect.size() / 2;  // a sector's arc passes outside the corners
+    path.moveTo(shape.rect.center());
+    path.arcTo(shape.rect.adjusted(-reach.width(), -reach.height(), reach.width(), reach.height()), 90,
+               shape.sweep);
+    path.closeSubpath();
+  } else if (shape.ellipse) {
+    path.addEllipse(shape.rect);
+  } else {
+    const QRectF rect = shape.rect.normalized();
+    const qreal radius = std::min({shape.corner_radius, rect.width() / 2, rect.height() / 2});
+    path.addRoundedRect(rect, radius, radius);
+  }
+  return QTransform(shape.to_target).map(path);
+}
+
+/// Leads from the unit triangle onto the given one.
+QTransform OntoTriangle(QPointF a, QPointF b, QPointF c) {
+  return {b.x() - a.x(), b.y() - a.y(), c.x() - a.x(), c.y() - a.y(), a.x(), a.y()};
+}
+
+bool Hides(const PaintStep& step, const QRect& area) {
+  if (step.opacity < 1) return false;
+  if (const auto* fill = std::get_if<FillStep>(&step.what)) {
+    return fill->color.alpha() == 255 && fill->shape.IsUprightRect() && step.bounds.contains(area);
+  }
+  const auto* placed = std::get_if<PlacedRaster>(&step.what);
+  if (placed == nullptr || placed->raster->image.format() != QImage::Format_RGB32) return false;
+  const QTransform to_target = placed->to_target;
+  return to_target.type() <= QTransform::TxScale &&
+         to_target.mapRect(QRectF(placed->raster->image.rect())).contains(area);
+}
+
+/// Paints steps onto an image that stands for one area of the target.
+class AreaPainter {
+ public:
+  AreaPainter(const PaintPlan& plan, QImage& image, const QRect& area)
+      : plan_(plan),
+        painter_(&image),
+        from_target_(QTransform::fromTranslate(-area.x(), -area.y())),
+        area_(area) {
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.setPen(Qt::NoPen);
+  }
+
+  void PaintSteps(std::size_t begin, std::size_t end) {
+    for (std::size_t index = begin; index < end;) {
+      const PaintStep& step = plan_[index++];
+      const auto* clip = std::get_if<BeginClipStep>(&step.what);
+      if (step.bounds.intersects(area_)) {
+        std::visit([&](const auto& what) { PaintOne(what, step); }, step.what);
+      }
+      if (clip != nullptr) index = clip->end;
+    }
+  }
+
+ private:
+  void Prepare(const QTransform& to_target, qreal opacity, bool antialias) {
+    painter_.setTransform(QTransform(to_target) * from_target_);
+    painter_.setOpacity(opacity);
+    painter_.setRenderHint(QPainter::Antialiasing, antialias);
+  }
+
+  void PaintOne(const PlacedRaster& placed, const PaintStep& step) {
+    const Raster& raster = *placed.raster;
+    const QTransform to_target = placed.to_target;
+    if (raster.image.isNull() ||
+        !to_target.mapRect(QRectF(raster.offset, raster.image.size())).intersects(area_))
+      return;
+    Prepare(to_target, step.opacity, raster.hard_edges && to_target.type() > QTransform::TxScale);
+    painter_.drawImage(raster.offset, raster.image);
+  }
+
+  void PaintOne(const FillStep& fill, const PaintStep& step) {
+    const bool plain = fill.shape.IsUprightRect();
+    Prepare({}, step.opacity, !plain);
+    if (plain) {
+      painter_.fillRect(step.bounds, fill.color);
+    } else {
+      painter_.fillPath(OutlineOf(fill.shape), fill.color);
+    }
+  }
+
+  void PaintOne(const MeshStep& mesh, const PaintStep& step) {
+    const Raster& raster = *mesh.raster;
+    if (raster.image.isNull()) return;
+    Prepare({}, step.opacity, false);  // antialiased triangles would show their seams
+    // A brush repeats, so it needs the margins that were trimmed off.
+    const QRect whole(-raster.offset, raster.size);
+    QBrush texture(whole == raster.image.rect() ? raster.image : raster.image.copy(whole));
+    const QTransform to_target = mesh.to_target;
+    const auto corner = [&](const MeshVertex& vertex) { return to_target.map(ToQt(vertex.position)); };
+    const auto texel = [&](const MeshVertex& vertex) {
+      return QPointF(qreal{vertex.uv.x} * raster.size.width(), qreal{vertex.uv.y} * raster.size.height());
+    };
+    for (const auto& [a, b, c, light] : mesh.mesh->triangles) {
+      const QPolygonF corners{corner(a), corner(b), corner(c)};
+      if (!corners.boundingRect().intersects(area_)) continue;
+      texture.setTransform(OntoTriangle(texel(a), texel(b), texel(c)).inverted() *
+                           OntoTriangle(corners[0], corners[1], corners[2]));
+      painter_.setBrush(texture);
+      painter_.drawConvexPolygon(corners);
+      if (light >= 1) continue;
+      painter_.setBrush(ToQt(Color{0, 0, 0, 1 - light}));
+      painter_.drawConvexPolygon(corners);
+    }
+  }
+
+  void PaintOne(const BeginClipStep& clip, const PaintStep& step) {
+    const auto first = static_cast<std::size_t>(&step - plan_.data()) + 1;
+    const QRect inside = step.bounds & area_;
+    if (clip.shape.IsUprightRect()) {
+      Prepare({}, 1, false);
+      painter_.save();
+      painter_.setClipRect(inside, Qt::IntersectClip);
+      const QRect outer = std::exchange(area_, inside);
+      PaintSteps(first, clip.end);
+      area_ = outer;
+      painter_.restore();
+      return;
+    }
+    // Qt's clips have jagged edges, so the content goes on a layer that then fills the outline.
+    QImage layer = ClearImage(inside.size());
+    AreaPainter(plan_, layer, inside).PaintSteps(first, clip.end);
+    QBrush content(layer);
+    content.setTransform(QTransform::fromTranslate(inside.x(), inside.y()));
+    Prepare({}, 1, true);
+    painter_.save();
+    painter_.setClipRect(inside, Qt::IntersectClip);
+    painter_.fillPath(OutlineOf(clip.shape), content);
+    painter_.restore();
+  }
+
+  const PaintPlan& plan_;
+  QPainter painter_;
+  QTransform from_target_;
+  /// What can be reached through the open clips.
+  QRect area_;
+};
+
+/// The last step outside any clip that hides all before it in the area.
+std::optional<std::size_t> LastCover(const PaintPlan& plan, const QRect& area) {
+  std::optional<std::size_t> cover;
+  for (std::size_t index = 0; index < plan.size();) {
+    if (Hides(plan[index], area)) cover = index;
+    const auto* clip = std::get_if<BeginClipStep>(&plan[index].what);
+    index = clip != nullptr ? clip->end : index + 1;
+  }
+  return cover;
+}
+
+}  // namespace
+
+void Paint(const PaintPlan& plan, QColor background, QImage& image) {
+  uchar* const pixels = image.bits();
+  const QImage& whole = image;
+  InParallel((whole.height() + kBandHeight - 1) / kBandHeight, [&](std::size_t index) {
+    const QRect area =
+        QRect(0, static_cast<int>(index) * kBandHeight, whole.width(), kBandHeight) & whole.rect();
+    QImage band(pixels + area.y() * whole.bytesPerLine(), area.width(), area.height(), whole.bytesPerLine(),
+                whole.format());
+    const std::optional<std::size_t> cover = LastCover(plan, area);
+    if (!cover) band.fill(background);
+    AreaPainter(plan, band, area).PaintSteps(cover.value_or(0), plan.size());
+  });
+}
+
+}  // namespace lyrabee::platform

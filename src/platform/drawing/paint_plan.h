@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QTransform>
+#include <variant>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/drawing/raster_cache.h"
+
+// A draw list boiled down to a few kinds of step in the target's pixels, which threads can paint side by
+// side.
+
+namespace lyrabee::platform {
+
+/// A rectangle, rounded rectangle, ellipse or sector. Kept as numbers, since threads cannot share a Qt path.
+struct Shape {
+  QRectF rect;
+  QTransform to_target;
+  qreal corner_radius = 0;
+  bool ellipse = false;
+  /// Other than 0: only this many degrees of the rectangle, counter-clockwise from twelve o'clock.
+  qreal sweep = 0;
+
+  /// Whether its edges can be put on whole pixels.
+  bool IsUprightRect() const {
+    return corner_radius <= 0 && !ellipse && sweep == 0 &&
+           QTransform(to_target).type() <= QTransform::TxScale;
+  }
+};
+
+struct FillStep {
+  Shape shape;
+  QColor color;
+};
+
+struct MeshStep {
+  std::shared_ptr<const Raster> raster;
+  /// Belongs to the draw list.
+  const DrawMesh* mesh;
+  QTransform to_target;
+};
+
+struct BeginClipStep {
+  Shape shape;
+  /// The index of the step after the last one that it confines.
+  std::size_t end = 0;
+};
+
+struct PaintStep {
+  std::variant<PlacedRaster, FillStep, MeshStep, BeginClipStep> what;
+  /// No pixel outside is touched.
+  QRect bounds;
+  qreal opacity = 1;
+};
+
+using PaintPlan = std::vector<PaintStep>;
+
+/// Leaves out what cannot be seen, and asks the cache for the rasters of the rest.
+PaintPlan PlanPainting(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache);
+
+/// Paints the whole image, in bands on several threads.
+void Paint(const PaintPlan& plan, QColor background, QImage& image);
+
+}  // namespace lyrabee::platform

@@ -1,0 +1,28 @@
+#include "platform/drawing/parallel.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+
+namespace lyrabee::platform {
+
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& task) {
+  // More threads than this mostly wait for memory, and each has fonts and a heap of its own.
+  constexpr int kMaxThreads = 4;
+  // Only inside Qt's own pool does a painter not fan each fill out to more threads, at twice the cost;
+  // for the same reason the calling thread does none of the work.
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int threads = std::min({static_cast<int>(count), pool.maxThreadCount(), kMaxThreads});
+  std::atomic<std::size_t> next = 0;
+  QSemaphore finished;
+  for (int thread = 0; thread < threads; ++thread) {
+    pool.start([&] {
+      for (std::size_t index = next++; index < count; index = next++) task(index);
+      finished.release();
+    });
+  }
+  finished.acquire(threads);
+}
+
+}  // namespace lyrabee::platform

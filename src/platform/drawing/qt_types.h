@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <algorithm>
+#include <string_view>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "platform/image.h"
+
+// Between our value types and Qt's. Only the platform layer's source files include this folder's headers.
+
+namespace lyrabee::platform {
+
+struct Image::Data {
+  /// `Format_RGB32` when opaque, else `Format_ARGB32_Premultiplied`: the two that Qt paints fastest.
+  QImage pixels;
+};
+
+inline QPointF ToQt(Vec2 point) { return {point.x, point.y}; }
+inline QRectF ToQt(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+inline QTransform ToQt(const Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+inline QString ToQt(std::string_view text) { return QString::fromUtf8(text); }
+inline QImage ToQt(const Image& image) { return image ? image.Shared()->pixels : QImage(); }
+
+inline QColor ToQt(Color color) {
+  const auto unit = [](float value) { return std::clamp(value, 0.0F, 1.0F); };
+  return QColor::fromRgbF(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
+}
+
+inline Vec2 FromQt(QPointF point) { return {point.x(), point.y()}; }
+
+inline Rect FromQt(const QRectF& rect) {
+  return {static_cast<float>(rect.x()), static_cast<float>(rect.y()), static_cast<float>(rect.width()),
+          static_cast<float>(rect.height())};
+}
+
+Image FromQt(QImage pixels);
+
+/// A transparent image to paint on.
+inline QImage ClearImage(QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+/// The smallest rectangle that holds every pixel that is not quite transparent.
+QRect PaintedArea(const QImage& image);
+
+}  // namespace lyrabee::platform

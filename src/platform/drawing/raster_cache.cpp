@@ -1,0 +1,214 @@
+#include "platform/drawing/raster_cache.h"
+
+#include <QtMath>
+#include <algorithm>
+#include <span>
+
+#include "platform/drawing/parallel.h"
+#include "platform/drawing/qt_types.h"
+
+namespace lyrabee::platform {
+namespace {
+
+constexpr QRgb kUntinted = 0xFFFFFFFF;
+/// A borrowed raster is stretched at most this much before it looks soft, and shrunk before it shimmers.
+constexpr qreal kMaxStretch = 1.08;
+constexpr qreal kMaxShrink = 2;
+/// Room to grow for a raster made in the middle of a change.
+constexpr qreal kHeadroom = 1.3;
+/// Whatever is zoomed beyond this many pixels is stretched.
+constexpr qreal kMaxPixels = 4096.0 * 2048;
+constexpr qreal kMaxSide = 16384;
+/// Motion slower than this, in pixels a frame, would be seen to hop if it kept to whole pixels.
+constexpr qreal kSlowDrift = 1.5;
+/// Unused rasters go after a minute of frames even within the budget.
+constexpr std::uint64_t kMaxIdleFrames = 3600;
+
+QSizeF SizeOnTarget(const QTransform& placement) {
+  return {std::hypot(placement.m11(), placement.m12()), std::hypot(placement.m21(), placement.m22())};
+}
+
+/// Rounded up, so that pictures laid side by side leave no gap.
+QSize WholePixels(QSizeF size) {
+  constexpr qreal kRoundingError = 0.01;
+  size *= std::min(1.0, std::sqrt(kMaxPixels / (size.width() * size.height())));
+  const auto side = [](qreal length) { return qCeil(std::clamp(length - kRoundingError, 1.0, kMaxSide)); };
+  return {side(size.width()), side(size.height())};
+}
+
+bool IsUpright(const QTransform& placement) { return placement.type() <= QTransform::TxScale; }
+
+bool HasSameShape(const QTransform& a, const QTransform& b) {
+  return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22();
+}
+
+bool CanStandIn(QSize have, QSize want) {
+  // Something squashed flat, like a card seen edge on, is too thin to judge and too brief to rasterise for.
+  const qreal wide = qreal(want.width()) / have.width();
+  const qreal high = qreal(want.height()) / have.height();
+  return std::max(wide, high) <= kMaxStretch && std::max(wide, high) >= 1 / kMaxShrink;
+}
+
+std::span<const QRgb> PixelsOf(const QImage& image) {
+  return {reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb)};
+}
+
+void Trim(Raster& raster, QImage whole, bool is_bitmap) {
+  const QRect painted = is_bitmap ? whole.rect() : PaintedArea(whole);
+  if (painted.isEmpty()) return;
+  // A clear pixel all round lets the filter soften the edge when the raster is turned.
+  const QRect padded = painted.adjusted(-1, -1, 1, 1);
+  const QRect kept = padded & whole.rect();
+  raster.hard_edges = kept != padded;
+  raster.offset = kept.topLeft();
+  raster.image = kept == whole.rect() ? std::move(whole) : whole.copy(kept);
+  const auto pixels = PixelsOf(raster.image);
+  if (!is_bitmap &&
+      std::all_of(pixels.begin(), pixels.end(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+    raster.image.reinterpretAsFormat(QImage::Format_RGB32);
+  }
+}
+
+void Tint(Raster& raster, const Raster& plain) {
+  raster.offset = plain.offset;
+  raster.hard_edges = plain.hard_edges;
+  raster.image = QImage(plain.image.size(), plain.image.format());
+  const auto pixels = PixelsOf(plain.image);
+  std::transform(pixels.begin(), pixels.end(), reinterpret_cast<QRgb*>(raster.image.bits()),
+                 [tint = raster.tint](QRgb pixel) {
+                   return qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                                qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
+                 });
+}
+
+}  // namespace
+
+void RasterCache::BeginFrame(bool still) {
+  still_ = still;
+  settled_ = true;
+  ++frame_;
+}
+
+PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& placement, QRgb tint) {
+  Entry& entry = entries_[{source.identity.get(), source.variant}];
+  entry.identity = source.identity;
+  if (!still_) entry.placements.push_back(placement);
+
+  const QSize size = ChooseSize(entry, source, placement);
+  PlacedRaster placed{
+      .raster = Obtain(entry, source, size, tint | qRgba(0, 0, 0, 255)),
+      .to_target = QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement};
+  if (!IsUpright(placement) || size != WholePixels(SizeOnTarget(placement))) return placed;
+
+  const qreal x = std::copysign(1, placement.m11());
+  const qreal y = std::copysign(1, placement.m22());
+  if (ShouldSnap(entry, placement)) {
+    placed.to_target = {x, 0, 0, y, std::floor(placement.dx() + 0.5), std::floor(placement.dy() + 0.5)};
+  } else {
+    constexpr qreal kNotQuiteOne = 1.0001;  // at exactly 1, Qt snaps by itself
+    placed.to_target = {x * kNotQuiteOne, 0, 0, y, placement.dx(), placement.dy()};
+  }
+  return placed;
+}
+
+QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement) {
+  const QSize exact = WholePixels(SizeOnTarget(placement));
+  const QSize native = source.native_size;
+  if (native.isValid() && std::max(qreal(exact.width()) / native.width(),
+                                   qreal(exact.height()) / native.height()) >= 1 / kMaxShrink) {
+    return native;
+  }
+  if (still_ || entry.rasters.empty()) return exact;
+  const bool at_rest = std::any_of(entry.last_placements.begin(), entry.last_placements.end(),
+                                   [&](const QTransform& last) { return HasSameShape(last, placement); });
+  if (at_rest) return exact;
+
+  QSize nearest;
+  for (const auto& raster : entry.rasters) {
+    if (raster->size == exact) return exact;
+    if (!CanStandIn(raster->size, exact)) continue;
+    if (!nearest.isValid() ||
+        std::abs(raster->size.width() - exact.width()) < std::abs(nearest.width() - exact.width())) {
+      nearest = raster->size;
+    }
+  }
+  if (!nearest.isValid() && entry.last_placements.empty()) return exact;
+  settled_ = false;
+  return nearest.isValid() ? nearest : WholePixels(QSizeF(exact) * kHeadroom);
+}
+
+bool RasterCache::ShouldSnap(const Entry& entry, const QTransform& placement) {
+  if (still_) return true;
+  bool drifting = false;
+  for (const QTransform& last : entry.last_placements) {
+    if (last == placement) return true;
+    drifting = drifting || std::hypot(last.dx() - placement.dx(), last.dy() - placement.dy()) < kSlowDrift;
+  }
+  settled_ = settled_ && !drifting;
+  return !drifting;
+}
+
+std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& source, QSize size, QRgb tint) {
+  const auto found = std::find_if(entry.rasters.begin(), entry.rasters.end(), [&](const auto& raster) {
+    return raster->size == size && raster->tint == tint;
+  });
+  if (found != entry.rasters.end()) {
+    (*found)->last_frame = frame_;
+    return *found;
+  }
+  auto raster = std::make_shared<Raster>(Raster{.size = size, .tint = tint, .last_frame = frame_});
+  if (tint == kUntinted) {
+    new_rasters_.push_back({raster, source.rasterize, source.native_size.isValid()});
+  } else {
+    new_tints_.push_back({raster, Obtain(entry, source, size, kUntinted)});
+  }
+  entry.rasters.push_back(raster);
+  return raster;
+}
+
+void RasterCache::MakeRequested() {
+  InParallel(new_rasters_.size(), [this](std::size_t index) {
+    const NewRaster& job = new_rasters_[index];
+    Trim(*job.raster, job.rasterize(job.raster->size), job.is_bitmap);
+  });
+  InParallel(new_tints_.size(),
+             [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); });
+  rasterized_count_ += new_rasters_.size();
+  new_rasters_.clear();
+  new_tints_.clear();
+}
+
+void RasterCache::EndFrame() {
+  // A colour tween makes a tinted copy a frame; they are cheap to make again.
+  constexpr std::uint64_t kMaxIdleTintFrames = 10;
+  std::erase_if(entries_, [](const auto& item) {
+    return item.second.identity.expired() || item.second.rasters.empty();
+  });
+  bytes_ = 0;
+  for (auto& [key, entry] : entries_) {
+    if (!still_) entry.last_placements = std::exchange(entry.placements, {});
+    std::erase_if(entry.rasters, [this](const auto& raster) {
+      return frame_ - raster->last_frame > (raster->tint == kUntinted ? kMaxIdleFrames : kMaxIdleTintFrames);
+    });
+    for (const auto& raster : entry.rasters) bytes_ += raster->image.sizeInBytes();
+  }
+  if (bytes_ > budget_) Evict();
+}
+
+void RasterCache::Evict() {
+  std::vector<std::pair<Entry*, std::shared_ptr<Raster>>> unused;
+  for (auto& [key, entry] : entries_) {
+    for (const auto& raster : entry.rasters) {
+      if (raster->last_frame != frame_) unused.emplace_back(&entry, raster);
+    }
+  }
+  std::sort(unused.begin(), unused.end(),
+            [](const auto& a, const auto& b) { return a.second->last_frame < b.second->last_frame; });
+  for (const auto& [entry, raster] : unused) {
+    if (bytes_ <= budget_) break;
+    bytes_ -= raster->image.sizeInBytes();
+    std::erase(entry->rasters, raster);
+  }
+}
+
+}  // namespace lyrabee::platform

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QImage>
+#include <QTransform>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace lyrabee::platform {
+
+/// Something that can be turned into pixels at any size: a picture, a nine-slice of one, a text.
+struct RasterSource {
+  /// Its rasters are dropped when this is gone.
+  std::shared_ptr<const void> identity;
+  /// Tells apart the sources that are made from one identity.
+  std::array<float, 7> variant{};
+  /// A bitmap's own size; it gains nothing from being stretched ahead of time.
+  QSize native_size{};
+  /// Runs on any thread.
+  std::function<QImage(QSize)> rasterize{};
+};
+
+/// A source at one size and tint, without its empty margins.
+struct Raster {
+  /// Of the whole source.
+  QSize size;
+  QRgb tint = 0;
+  /// Null until `RasterCache::MakeRequested`, and for good when nothing is painted.
+  QImage image{};
+  /// Where `image` lies in the whole.
+  QPoint offset{};
+  /// Paint reaches the image's edge, which therefore needs antialiasing when turned.
+  bool hard_edges = false;
+  std::uint64_t last_frame = 0;
+};
+
+struct PlacedRaster {
+  std::shared_ptr<const Raster> raster;
+  /// From the whole raster's pixels to those of the target.
+  QTransform to_target;
+};
+
+/// Chooses the size at which each source is rasterised, and keeps the results.
+///
+/// What stands still gets exactly the pixels it covers and is copied one to one, which is both the sharpest
+/// and the fastest. What is changing size borrows a raster of a near size until it comes to rest.
+class RasterCache {
+ public:
+  explicit RasterCache(std::size_t budget) : budget_(budget) {}
+
+  /// A still takes no account of what earlier frames showed.
+  void BeginFrame(bool still);
+  /// `placement` leads from the unit square to the target's pixels. The tint's alpha is ignored.
+  PlacedRaster Request(const RasterSource& source, const QTransform& placement, QRgb tint);
+  /// Fills in, side by side, the rasters that were asked for and are new.
+  void MakeRequested();
+  /// Frees what is dead, and then what has been unused longest while over the budget.
+  void EndFrame();
+
+  bool IsSettled() const { return settled_; }
+  std::size_t Bytes() const { return bytes_; }
+  std::size_t RasterizedCount() const { return rasterized_count_; }
+
+ private:
+  struct Entry {
+    std::weak_ptr<const void> identity;
+    std::vector<std::shared_ptr<Raster>> rasters;
+    std::vector<QTransform> last_placements;
+    std::vector<QTransform> placements;
+  };
+  struct NewRaster {
+    std::shared_ptr<Raster> raster;
+    std::function<QImage(QSize)> rasterize;
+    bool is_bitmap;
+  };
+  struct NewTint {
+    std::shared_ptr<Raster> raster;
+    std::shared_ptr<const Raster> plain;
+  };
+
+  QSize ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement);
+  bool ShouldSnap(const Entry& entry, const QTransform& placement);
+  std::shared_ptr<Raster> Obtain(Entry& entry, const RasterSource& source, QSize size, QRgb tint);
+  void Evict();
+
+  std::size_t budget_;
+  std::map<std::pair<const void*, std::array<float, 7>>, Entry> entries_;
+  std::vector<NewRaster> new_rasters_;
+  std::vector<NewTint> new_tints_;
+  std::uint64_t frame_ = 0;
+  bool still_ = false;
+  bool settled_ = true;
+  std::size_t bytes_ = 0;
+  std::size_t rasterized_count_ = 0;
+};
+
+}  // namespace lyrabee::platform

@@ -1,0 +1,54 @@
+#include "platform/renderer.h"
+
+#include "platform/drawing/paint_plan.h"
+#include "platform/drawing/qt_types.h"
+#include "platform/drawing/raster_cache.h"
+
+namespace lyrabee::platform {
+
+struct Renderer::State {
+  explicit State(std::size_t cache_bytes) : cache(cache_bytes) {}
+
+  Image Render(const DrawList& list, const RenderTarget& target, bool still) {
+    const QSize size(target.width, target.height);
+    const QRectF view = ToQt(target.view);
+    if (size.isEmpty() || view.isEmpty()) return {};
+    const QImage::Format format =
+        target.background.a < 1 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    // Fresh memory for each frame would cost about as much as painting it.
+    const bool reusable =
+        !still && last_frame.isDetached() && last_frame.size() == size && last_frame.format() == format;
+    QImage image = reusable ? std::move(last_frame) : QImage(size, format);
+
+    cache.BeginFrame(still);
+    const QTransform to_target =
+        QTransform::fromTranslate(-view.x(), -view.y()) *
+        QTransform::fromScale(size.width() / view.width(), size.height() / view.height());
+    const PaintPlan plan = PlanPainting(list, to_target, size, cache);
+    cache.MakeRequested();
+    Paint(plan, ToQt(target.background), image);
+    cache.EndFrame();
+
+    if (!still) last_frame = image;
+    return FromQt(std::move(image));
+  }
+
+  RasterCache cache;
+  QImage last_frame;
+};
+
+Renderer::Renderer(std::size_t cache_bytes) : state_(std::make_unique<State>(cache_bytes)) {}
+Renderer::~Renderer() = default;
+
+Image Renderer::Render(const DrawList& list, const RenderTarget& target) {
+  return state_->Render(list, target, true);
+}
+Image Renderer::RenderFrame(const DrawList& list, const RenderTarget& target) {
+  return state_->Render(list, target, false);
+}
+
+bool Renderer::IsSettled() const { return state_->cache.IsSettled(); }
+std::size_t Renderer::CachedBytes() const { return state_->cache.Bytes(); }
+std::size_t Renderer::RasterizedCount() const { return state_->cache.RasterizedCount(); }
+
+}  // namespace lyrabee::platform

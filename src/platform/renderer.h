@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "platform/draw_list.h"
+#include "platform/image.h"
+
+namespace lyrabee::platform {
+
+/// The image to draw, and what it shows.
+struct RenderTarget {
+  int width = 1920;
+  int height = 1080;
+  /// The part of the draw list's space that is stretched over the image.
+  Rect view{0, 0, kDesignSize.x, kDesignSize.y};
+  Color background{0, 0, 0, 1};
+};
+
+/// Turns draw lists into images, on several threads. Vector pictures and text are rasterised at the size at
+/// which they appear and kept within a memory budget. It costs nothing until it draws.
+class Renderer {
+ public:
+  static constexpr std::size_t kDefaultCacheBytes = std::size_t{96} << 20;
+
+  explicit Renderer(std::size_t cache_bytes = kDefaultCacheBytes);
+  ~Renderer();
+
+  /// A still picture: everything is sharp, and the result does not depend on earlier calls.
+  Image Render(const DrawList& list, const RenderTarget& target = {});
+  /// One frame of a moving picture: whatever is growing or shrinking is stretched from a near size instead
+  /// of being rasterised again.
+  Image RenderFrame(const DrawList& list, const RenderTarget& target = {});
+  /// False when the last frame held something that drawing the same list once more would sharpen.
+  bool IsSettled() const;
+
+  std::size_t CachedBytes() const;
+  /// How many pictures and texts have been rasterised so far.
+  std::size_t RasterizedCount() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace lyrabee::platform

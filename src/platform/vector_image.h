@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "platform/image.h"
+
+namespace lyrabee::platform {
+
+/// An SVG picture. Making one only reads its size: the drawing itself is not looked at until it is shown.
+/// Copies share their text and compare equal, and the renderer's caches go by that identity, so keep and
+/// reuse a picture. The default one is empty and draws nothing. Usable from any thread.
+class VectorImage {
+ public:
+  struct Data;
+
+  VectorImage() = default;
+
+  /// Empty when the text has no `<svg>` with a `viewBox`.
+  static VectorImage FromText(std::string svg);
+  static VectorImage Load(const std::string& file);
+
+  explicit operator bool() const { return data_ != nullptr; }
+  bool operator==(const VectorImage&) const = default;
+
+  const std::string& Text() const;
+  /// The size of the canvas (the `viewBox`).
+  Vec2 Size() const;
+  /// The part of the canvas that is painted, from its top left. Dear: it draws the picture. The renderer
+  /// leaves out empty margins by itself, so this is never needed for speed.
+  Rect InkBounds() const;
+  /// The whole canvas, stretched to the given size.
+  Image Rasterize(int width, int height) const;
+
+  /// For the platform layer's own use.
+  const std::shared_ptr<const Data>& Shared() const { return data_; }
+
+ private:
+  std::shared_ptr<const Data> data_;
+};
+
+/// The `data-` attributes of an element, without that prefix.
+using SvgData = std::map<std::string, std::string, std::less<>>;
+
+struct SvgPart {
+  std::string id;
+  SvgData data;
+  /// It carried `display="none"`; its image shows it all the same.
+  bool hidden = false;
+  /// This part alone, where it stands on the canvas of the whole.
+  VectorImage image;
+};
+
+struct SvgParts {
+  SvgData data;                ///< Of the `<svg>` element.
+  std::vector<SvgPart> parts;  ///< In drawing order.
+};
+
+/// Cuts a picture into its top-level `<g id>` groups. A part may use the definitions and the shapes of
+/// others.
+SvgParts CutIntoParts(const VectorImage& whole);
+
+enum class IconSet {
+  kNoto,     ///< Coloured pictures on a canvas of 128.
+  kMingCute  ///< White glyphs on a canvas of 24; tint them.
+};
+
+/// An installed icon by its name or alias; empty when there is none. Each call makes a new picture.
+VectorImage FindIcon(IconSet set, std::string_view name);
+
+}  // namespace lyrabee::platform

@@ -1,0 +1,138 @@
+#include "platform/window.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QInputMethodQueryEvent>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QTimer>
+#include <chrono>
+
+#include "platform/drawing/input_translator.h"
+#include "platform/drawing/qt_application.h"
+#include "platform/drawing/qt_types.h"
+#include "platform/renderer.h"
+
+namespace lyrabee::platform {
+namespace {
+
+using FrameClock = std::chrono::steady_clock;
+constexpr std::chrono::nanoseconds kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+/// After a longer stall (a suspended laptop) the game carries on from where it was, without racing.
+constexpr int kMaxStepsAtOnce = 30;
+
+constexpr QSize kDesign(static_cast<int>(kDesignSize.x), static_cast<int>(kDesignSize.y));
+constexpr QSize kSmallestWindow(320, 180);
+constexpr Color kLetterbox = Color::Hex(0x241A3A);
+
+}  // namespace
+
+class Window::Surface final : public QRasterWindow {
+ public:
+  void Run(const std::function<void(int)>& frame) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    FrameClock::time_point due = FrameClock::now();
+    connect(&timer, &QTimer::timeout, [&] {
+      const auto steps = (FrameClock::now() - due + kFrameTime) / kFrameTime;
+      due += steps * kFrameTime;
+      if (steps > 0) frame(static_cast<int>(std::min<std::int64_t>(steps, kMaxStepsAtOnce)));
+      timer.start(std::chrono::ceil<std::chrono::milliseconds>(std::max(due - FrameClock::now(), {})));
+    });
+    timer.start(0);
+    loop_.exec();
+  }
+
+  void Stop() { loop_.quit(); }
+
+  std::vector<InputEvent> TakeInput() { return input_.Drain(); }
+
+  bool Show(DrawList list) {
+    // A larger window is filled by stretching: drawing at its own size would cost too many frames.
+    const QSize size = (Screen().size() * devicePixelRatio()).boundedTo(kDesign);
+    const bool same =
+        size == QSize(picture_.Width(), picture_.Height()) && list == shown_ && renderer_.IsSettled();
+    if (same || !isExposed()) return false;
+    shown_ = std::move(list);
+    picture_ = {};  // lets the renderer paint over it
+    picture_ = renderer_.RenderFrame(
+        shown_, {.width = size.width(), .height = size.height(), .background = kLetterbox});
+    // An update alone would be painted some milliseconds later, at an uneven pace.
+    update();
+    QEvent paint_now(QEvent::UpdateRequest);
+    QRasterWindow::event(&paint_now);
+    return true;
+  }
+
+  void SetTextField(const std::optional<Rect>& field) {
+    if (field == text_field_) return;
+    QInputMethod& method = *QGuiApplication::inputMethod();
+    if (!field) method.reset();
+    text_field_ = field;
+    method.update(Qt::ImEnabled | Qt::ImCursorRectangle);
+    method.setVisible(field.has_value());
+  }
+
+ private:
+  /// Where the design screen lies in the window.
+  QRect Screen() const {
+    const QSize fitted = kDesign.scaled(size(), Qt::KeepAspectRatio);
+    return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Close) Stop();
+    if (event->type() == QEvent::InputMethodQuery) {
+      AnswerInputMethod(static_cast<QInputMethodQueryEvent&>(*event));
+    } else if (!input_.Take(*event, Screen())) {
+      return QRasterWindow::event(event);
+    }
+    event->accept();
+    return true;
+  }
+
+  void AnswerInputMethod(QInputMethodQueryEvent& query) const {
+    const QRect screen = Screen();
+    const qreal scale = qreal(screen.width()) / kDesign.width();
+    const QTransform to_window(scale, 0, 0, scale, screen.x(), screen.y());
+    query.setValue(Qt::ImEnabled, text_field_.has_value());
+    query.setValue(Qt::ImCursorRectangle, to_window.mapRect(ToQt(text_field_.value_or(Rect{}))));
+  }
+
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect screen = picture_ ? Screen() : QRect();
+    for (const QRect& bar : QRegion(0, 0, width(), height()) - screen)
+      painter.fillRect(bar, ToQt(kLetterbox));
+    painter.drawImage(screen, ToQt(picture_));
+  }
+
+  QEventLoop loop_;
+  InputTranslator input_;
+  Renderer renderer_;
+  DrawList shown_;
+  Image picture_;
+  std::optional<Rect> text_field_;
+};
+
+Window::Window(const WindowOptions& options) {
+  StartQtOnDesktop();
+  surface_ = std::make_unique<Surface>();
+  surface_->setTitle(ToQt(options.title));
+  surface_->setMinimumSize(kSmallestWindow);
+  surface_->resize(options.width, options.height);
+  options.fullscreen ? surface_->showFullScreen() : surface_->show();
+}
+
+Window::~Window() = default;
+
+void Window::Run(const std::function<void(int)>& frame) { surface_->Run(frame); }
+void Window::Close() { surface_->Stop(); }
+std::vector<InputEvent> Window::TakeInput() { return surface_->TakeInput(); }
+bool Window::Show(DrawList list) { return surface_->Show(std::move(list)); }
+void Window::SetTextField(const std::optional<Rect>& field) { surface_->SetTextField(field); }
+
+}  // namespace lyrabee::platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "platform/draw_list.h"
+#include "platform/input_event.h"
+
+namespace lyrabee::platform {
+
+struct WindowOptions {
+  std::string title{};
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+};
+
+/// The app's one window: resizable, with the design screen letterboxed into it.
+class Window {
+ public:
+  /// Must come before any text is laid out. Without a display it says so in one line and ends the program.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  /// Calls `frame` sixty times a second with the number of steps that are due (more than one after a slow
+  /// frame), until `Close` is called or the user closes the window.
+  void Run(const std::function<void(int steps)>& frame);
+  void Close();
+
+  /// What the user did since the last call.
+  std::vector<InputEvent> TakeInput();
+  /// Draws the list, unless the window already shows just that. Tells whether it drew.
+  bool Show(DrawList list);
+  /// Where the text field that is being edited stands, in design pixels from the top left, or nothing.
+  /// The input method and the on-screen keyboard follow it.
+  void SetTextField(const std::optional<Rect>& field);
+
+ private:
+  class Surface;
+  std::unique_ptr<Surface> surface_;
+};
+
+}  // namespace lyrabee::platform
