@@ -1,0 +1,149 @@
+#include "platform/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace lyrabee::platform {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+/// Taller than two bands, so that every case crosses their borders.
+constexpr RenderTarget kSquare{.width = 200, .height = 200, .view = {0, 0, 200, 200}};
+constexpr Rect kAll{0, 0, 200, 200};
+
+VectorImage Svg(const std::string& body) {
+  return VectorImage::FromText("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>" + body + "</svg>");
+}
+
+/// Red and green above, blue and white below.
+VectorImage Quarters() {
+  return Svg("<path d='M0 0h100v100H0z' fill='#FFF'/><path d='M0 0h50v50H0z' fill='#F00'/>"
+             "<path d='M50 0h50v50H50z' fill='#0F0'/><path d='M0 50h50v50H0z' fill='#00F'/>");
+}
+
+/// The colours at a grid of sixteen points, a letter each; '.' is black.
+std::string Sampled(const Image& image) {
+  std::string letters;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const Color c = image.PixelAt(image.Width() * (2 * column + 1) / 8, image.Height() * (2 * row + 1) / 8);
+      letters += ".rgybmcw"[(c.r > 0.5F) + 2 * (c.g > 0.5F) + 4 * (c.b > 0.5F)];
+    }
+    if (row < 3) letters += ' ';
+  }
+  return letters;
+}
+
+bool SamePixels(const Image& a, const Image& b) {
+  return std::memcmp(a.Pixels(), b.Pixels(), std::size_t(a.Stride()) * a.Height()) == 0;
+}
+
+TEST(Renderer, DrawsEachKindOfCommandWhereItBelongs) {
+  const Affine quarter_turn = Affine::Translation({200, 0}) * Affine::Rotation(90);
+  const Affine diamond = Affine::Translation({100, 100}) * Affine::Rotation(45);
+  const auto mesh = [](const Artwork& art) {
+    return DrawMesh{art, {{{{0, 0}, {1, 0}}, {{200, 0}, {0, 0}}, {{0, 190}, {1, 0.95}}}}};
+  };
+  for (const Artwork& art : {Artwork(Quarters()), Artwork(Quarters().Rasterize(640, 640))}) {
+    const DrawCommand whole{DrawPicture{art, kAll}};
+    const auto filled = [&](FillFrom from, float amount) {
+      return DrawCommand{DrawPicture{.artwork = art, .destination = kAll, .fill_amount = amount, .fill_from = from}};
+    };
+    const std::pair<DrawList, const char*> cases[] = {
+        {{whole}, "rrgg rrgg bbww bbww"},
+        {{{whole.what, {-1, 0, 0, 1, 200, 0}}}, "ggrr ggrr wwbb wwbb"},
+        {{{whole.what, quarter_turn}}, "bbrr bbrr wwgg wwgg"},
+        {{{DrawPicture{.artwork = art, .destination = kAll, .tint = {1, 1, 0, 1}}}}, "rrgg rrgg ..yy ..yy"},
+        {{{DrawPicture{art, {0, 0, 100, 200}, {0.5, 0, 0.5, 1}}}}, "gg.. gg.. ww.. ww.."},
+        {{{DrawPicture{art, kAll, {0.5, 0, 2, 1}}}}, "grgr grgr wbwb wbwb"},
+        {{filled(FillFrom::kLeft, 0.25)}, "r... r... b... b..."},
+        {{filled(FillFrom::kBottom, 0.25)}, ".... .... .... bbww"},
+        {{filled(FillFrom::kClockwise, 0.75)}, "..gg ..gg bbww bbww"},
+        {{filled(FillFrom::kCounterClockwise, 0.25)}, "rr.. rr.. .... ...."},
+        {{{DrawPicture{.artwork = art, .destination = {0, 0, 0, 200}}}, {DrawPicture{Image(), kAll}}}, ".... .... .... ...."},
+        {{{DrawRect{kAll, kRed, 100}}}, ".rr. rrrr rrrr .rr."},
+        {{{mesh(art)}}, "ggr. gg.. w... ...."},
+        {{{PushClip{.rect = kAll, .ellipse = true}}, whole, {PopClip{}}}, ".rg. rrgg bbww .bw."},
+        {{{PushClip{{-50, -50, 100, 100}}, diamond}, whole, {PopClip{}}}, ".... .rg. .bw. ...."},
+        // Clips nest, and end at their own pop.
+        {{{PushClip{{0, 0, 100, 200}}}, {PushClip{.rect = kAll, .ellipse = true}}, whole, {PopClip{}},
+          {DrawRect{{0, 0, 200, 50}, kBlue}}, {PopClip{}}, {DrawRect{{150, 150, 50, 50}, kRed}}},
+         "bb.. rr.. bb.. .b.r"},
+        // An opaque picture hides what is below it only where it is not clipped or faded.
+        {{{DrawRect{kAll, kBlue}}, {PushClip{{0, 0, 50, 200}}}, whole, {PopClip{}}}, "rbbb rbbb bbbb bbbb"},
+        {{{DrawRect{kAll, kBlue}}, {whole.what, {}, 0.2F}}, "bbbb bbbb bbbb bbbb"},
+    };
+    Renderer renderer;
+    for (const auto& [list, expected] : cases) EXPECT_EQ(Sampled(renderer.Render(list, kSquare)), expected);
+  }
+}
+
+TEST(Renderer, KeepsTheCornersOfANineSliceAtTheirSize) {
+  const VectorImage frame = Svg("<path d='M0 0h100v100H0z' fill='#F00'/><path d='M10 10h80v80H10z' fill='#00F'/>");
+  const Image image = Renderer().Render({{DrawPicture{.artwork = frame, .destination = {0, 0, 400, 40}, .borders = {10, 10, 10, 10}}}},
+                                        {.width = 800, .height = 80, .view = {0, 0, 400, 40}});
+  EXPECT_EQ(image.PixelAt(19, 40), kRed);
+  EXPECT_EQ(image.PixelAt(20, 20), kBlue);
+  EXPECT_EQ(image.PixelAt(779, 59), kBlue);
+  EXPECT_EQ(image.PixelAt(400, 60), kRed);
+}
+
+TEST(Renderer, LeavesNoGapBetweenTilesAtAnAwkwardScale) {
+  const VectorImage tile = Svg("<path d='M0 0h100v100H0z' fill='#F00'/>");
+  Renderer renderer;
+  for (float shift = 0; shift < 3; shift += 0.37F) {
+    DrawList list;
+    for (int i = 0; i < 4; ++i) list.push_back({DrawPicture{tile, {0, 0, 100, 200}}, Affine::Translation({100 * i - shift, 0})});
+    const Image image = renderer.RenderFrame(list, {.width = 231, .height = 154, .view = {0, 0, 300, 200}});
+    for (int x = 0; x < image.Width(); ++x) ASSERT_EQ(image.PixelAt(x, 70), kRed) << x << " shifted " << shift;
+  }
+}
+
+TEST(Renderer, RasterisesAGrowingPictureAFewTimesAndEndsSharp) {
+  const VectorImage disc = Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/>");
+  Renderer renderer;
+  DrawList list;
+  for (int frame = 1; frame <= 60; ++frame) {
+    list = {{DrawPicture{disc, kAll}, Affine::Scaling(Vec2{1, 1} * Lerp(0.4F, 1, frame / 60.0F))}};
+    renderer.RenderFrame(list, kSquare);
+  }
+  EXPECT_LE(renderer.RasterizedCount(), 4);
+  EXPECT_FALSE(renderer.IsSettled());
+  EXPECT_TRUE(SamePixels(renderer.RenderFrame(list, kSquare), Renderer().Render(list, kSquare)));
+  EXPECT_TRUE(renderer.IsSettled());
+}
+
+TEST(Renderer, DoesNotPaintOverAFrameThatIsStillHeld) {
+  Renderer renderer;
+  const Image first = renderer.RenderFrame({{DrawRect{kAll, kRed}}}, kSquare);
+  renderer.RenderFrame({{DrawRect{kAll, kBlue}}}, kSquare);
+  EXPECT_EQ(first.PixelAt(5, 5), kRed);
+}
+
+TEST(Renderer, KeepsToItsBudgetAndForgetsPicturesThatAreGone) {
+  constexpr std::size_t kOnePicture = 200 * 200 * 4;
+  Renderer renderer(3 * kOnePicture);
+  std::vector<VectorImage> pictures;
+  for (int i = 0; i < 8; ++i) renderer.RenderFrame({{DrawPicture{pictures.emplace_back(Quarters()), kAll}}}, kSquare);
+  EXPECT_EQ(renderer.CachedBytes(), 3 * kOnePicture);
+
+  renderer.RenderFrame({{DrawPicture{pictures[6], kAll}}, {DrawPicture{pictures[0], {300, 0, 200, 200}}}}, kSquare);
+  EXPECT_EQ(renderer.RasterizedCount(), 8) << "one is recent and the other off the screen";
+
+  pictures.clear();
+  renderer.RenderFrame({}, kSquare);
+  EXPECT_EQ(renderer.CachedBytes(), 0);
+}
+
+TEST(Renderer, PaintsEachSpanInItsColourInsideItsLetterBoxes) {
+  const TextLayout text({{"I", kRed}, {"I"}}, {.font = Font::kLearning, .size = 150, .color = kBlue});
+  const Image image = Renderer().Render({{DrawText{text}}}, kSquare);
+  for (const auto& [letter, color] : {std::pair{text.Letters()[0], kRed}, {text.Letters()[1], kBlue}}) {
+    EXPECT_EQ(image.PixelAt(int(letter.box.Centre().x), int(letter.box.Centre().y)), color);
+  }
+}
+
+}  // namespace
+}  // namespace lyrabee::platform
