@@ -54,6 +54,12 @@ Image Image::Decode(std::string_view bytes) {
 
 Image Image::Load(const std::string& file) { return Decode(files::Read(file).value_or("")); }
 
+Image Image::Named(std::string name) const {
+  return data_ ? Image(std::make_shared<const Data>(Data{data_->pixels, std::move(name)})) : Image();
+}
+
+std::string Image::Name() const { return data_ ? data_->name : std::string(); }
+
 int Image::Width() const { return data_ ? data_->pixels.width() : 0; }
 int Image::Height() const { return data_ ? data_->pixels.height() : 0; }
 bool Image::IsOpaque() const { return data_ && !data_->pixels.hasAlphaChannel(); }

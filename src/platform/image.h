@@ -36,6 +36,10 @@ class Image {
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Image&) const = default;
 
+  /// The same pixels under a name ("word:cat"), by which logs and the driver tell what is shown.
+  Image Named(std::string name) const;
+  std::string Name() const;
+
   int Width() const;
   int Height() const;
   bool IsOpaque() const;

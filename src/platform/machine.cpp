@@ -14,6 +14,7 @@ DesktopMachine::DesktopMachine(const Folders& folders) : Machine(true, folders) 
   device = ReadDeviceInfo(folders.data);
   speaker = std::make_unique<OpenAlSpeaker>();
   microphone = MakeDesktopMicrophone();
+  dialogs = MakeDesktopDialogs(work);
 }
 
 }  // namespace lyrabee::platform

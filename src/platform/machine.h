@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/device_info.h"
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/microphone.h"
 #include "platform/preferences.h"
@@ -34,6 +35,7 @@ class Machine {
 
   std::unique_ptr<Speaker> speaker;
   std::unique_ptr<Microphone> microphone;
+  std::unique_ptr<Dialogs> dialogs;
 
   /// Always empty on a real machine.
   QueuedAnswers answers;

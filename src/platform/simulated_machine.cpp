@@ -22,6 +22,7 @@ SimulatedMachine::SimulatedMachine(const Folders& folders) : Machine(false, fold
   clock.Set(clock.Now());
   speaker = std::make_unique<SimulatedSpeaker>();
   microphone = std::make_unique<SimulatedMicrophone>();
+  dialogs = std::make_unique<SimulatedDialogs>(work);
 }
 
 SimulatedMachine::SimulatedMachine() : SimulatedMachine(Folders::Below(ScratchFolder())) {

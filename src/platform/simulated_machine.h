@@ -16,6 +16,7 @@ class SimulatedMachine final : public Machine {
 
   SimulatedSpeaker& SpeakerTwin() { return static_cast<SimulatedSpeaker&>(*speaker); }
   SimulatedMicrophone& MicrophoneTwin() { return static_cast<SimulatedMicrophone&>(*microphone); }
+  SimulatedDialogs& DialogsTwin() { return static_cast<SimulatedDialogs&>(*dialogs); }
 
  private:
   bool owns_folders_ = false;

@@ -52,7 +52,8 @@ TEST(VectorImage, IsCutIntoPartsThatKeepTheirPlaceAndWhatTheyReferTo) {
 
 TEST(VectorImage, FindsIconsByNameAndAlias) {
   EXPECT_GT(FindIcon(IconSet::kNoto, "cat").InkBounds().width, 100);
-  EXPECT_EQ(FindIcon(IconSet::kNoto, "womans-flat-shoe").Text(), FindIcon(IconSet::kNoto, "flat-shoe").Text());
+  EXPECT_EQ(FindIcon(IconSet::kNoto, "womans-flat-shoe").Text(),
+            FindIcon(IconSet::kNoto, "flat-shoe").Text());
   EXPECT_EQ(FindIcon(IconSet::kMingCute, "play-fill").Rasterize(48, 48).PixelAt(24, 24), kWhite);
   EXPECT_FALSE(FindIcon(IconSet::kNoto, "no-such-icon"));
 }
@@ -62,7 +63,8 @@ TEST(HtmlPage, GrowsWithItsTextAndShowsNoLocalFile) {
   ASSERT_TRUE(files::Write(folder / "secret.png", Image::Filled(300, 300, kRed).EncodePng()));
   const Image page = RenderHtmlPage("<img width=300 height=300 src='" + folder / "secret.png" + "'>", 600);
   EXPECT_EQ(page.PixelAt(200, 200), kWhite);
-  EXPECT_GT(RenderHtmlPage("<h1>Terms</h1><p>하나</p><p>two</p>", 600).Height(), RenderHtmlPage("one", 600).Height());
+  EXPECT_GT(RenderHtmlPage("<h1>Terms</h1><p>하나</p><p>two</p>", 600).Height(),
+            RenderHtmlPage("one", 600).Height());
 }
 
 }  // namespace

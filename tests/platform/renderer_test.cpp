@@ -14,13 +14,15 @@ constexpr RenderTarget kSquare{.width = 200, .height = 200, .view = {0, 0, 200, 
 constexpr Rect kAll{0, 0, 200, 200};
 
 VectorImage Svg(const std::string& body) {
-  return VectorImage::FromText("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>" + body + "</svg>");
+  return VectorImage::FromText("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>" + body +
+                               "</svg>");
 }
 
 /// Red and green above, blue and white below.
 VectorImage Quarters() {
-  return Svg("<path d='M0 0h100v100H0z' fill='#FFF'/><path d='M0 0h50v50H0z' fill='#F00'/>"
-             "<path d='M50 0h50v50H50z' fill='#0F0'/><path d='M0 50h50v50H0z' fill='#00F'/>");
+  return Svg(
+      "<path d='M0 0h100v100H0z' fill='#FFF'/><path d='M0 0h50v50H0z' fill='#F00'/>"
+      "<path d='M50 0h50v50H50z' fill='#0F0'/><path d='M0 50h50v50H0z' fill='#00F'/>");
 }
 
 /// The colours at a grid of sixteen points, a letter each; '.' is black.
@@ -49,7 +51,8 @@ TEST(Renderer, DrawsEachKindOfCommandWhereItBelongs) {
   for (const Artwork& art : {Artwork(Quarters()), Artwork(Quarters().Rasterize(640, 640))}) {
     const DrawCommand whole{DrawPicture{art, kAll}};
     const auto filled = [&](FillFrom from, float amount) {
-      return DrawCommand{DrawPicture{.artwork = art, .destination = kAll, .fill_amount = amount, .fill_from = from}};
+      return DrawCommand{
+          DrawPicture{.artwork = art, .destination = kAll, .fill_amount = amount, .fill_from = from}};
     };
     const std::pair<DrawList, const char*> cases[] = {
         {{whole}, "rrgg rrgg bbww bbww"},
@@ -62,14 +65,20 @@ TEST(Renderer, DrawsEachKindOfCommandWhereItBelongs) {
         {{filled(FillFrom::kBottom, 0.25)}, ".... .... .... bbww"},
         {{filled(FillFrom::kClockwise, 0.75)}, "..gg ..gg bbww bbww"},
         {{filled(FillFrom::kCounterClockwise, 0.25)}, "rr.. rr.. .... ...."},
-        {{{DrawPicture{.artwork = art, .destination = {0, 0, 0, 200}}}, {DrawPicture{Image(), kAll}}}, ".... .... .... ...."},
+        {{{DrawPicture{.artwork = art, .destination = {0, 0, 0, 200}}}, {DrawPicture{Image(), kAll}}},
+         ".... .... .... ...."},
         {{{DrawRect{kAll, kRed, 100}}}, ".rr. rrrr rrrr .rr."},
         {{{mesh(art)}}, "ggr. gg.. w... ...."},
         {{{PushClip{.rect = kAll, .ellipse = true}}, whole, {PopClip{}}}, ".rg. rrgg bbww .bw."},
         {{{PushClip{{-50, -50, 100, 100}}, diamond}, whole, {PopClip{}}}, ".... .rg. .bw. ...."},
         // Clips nest, and end at their own pop.
-        {{{PushClip{{0, 0, 100, 200}}}, {PushClip{.rect = kAll, .ellipse = true}}, whole, {PopClip{}},
-          {DrawRect{{0, 0, 200, 50}, kBlue}}, {PopClip{}}, {DrawRect{{150, 150, 50, 50}, kRed}}},
+        {{{PushClip{{0, 0, 100, 200}}},
+          {PushClip{.rect = kAll, .ellipse = true}},
+          whole,
+          {PopClip{}},
+          {DrawRect{{0, 0, 200, 50}, kBlue}},
+          {PopClip{}},
+          {DrawRect{{150, 150, 50, 50}, kRed}}},
          "bb.. rr.. bb.. .b.r"},
         // An opaque picture hides what is below it only where it is not clipped or faded.
         {{{DrawRect{kAll, kBlue}}, {PushClip{{0, 0, 50, 200}}}, whole, {PopClip{}}}, "rbbb rbbb bbbb bbbb"},
@@ -81,9 +90,11 @@ TEST(Renderer, DrawsEachKindOfCommandWhereItBelongs) {
 }
 
 TEST(Renderer, KeepsTheCornersOfANineSliceAtTheirSize) {
-  const VectorImage frame = Svg("<path d='M0 0h100v100H0z' fill='#F00'/><path d='M10 10h80v80H10z' fill='#00F'/>");
-  const Image image = Renderer().Render({{DrawPicture{.artwork = frame, .destination = {0, 0, 400, 40}, .borders = {10, 10, 10, 10}}}},
-                                        {.width = 800, .height = 80, .view = {0, 0, 400, 40}});
+  const VectorImage frame =
+      Svg("<path d='M0 0h100v100H0z' fill='#F00'/><path d='M10 10h80v80H10z' fill='#00F'/>");
+  const Image image = Renderer().Render(
+      {{DrawPicture{.artwork = frame, .destination = {0, 0, 400, 40}, .borders = {10, 10, 10, 10}}}},
+      {.width = 800, .height = 80, .view = {0, 0, 400, 40}});
   EXPECT_EQ(image.PixelAt(19, 40), kRed);
   EXPECT_EQ(image.PixelAt(20, 20), kBlue);
   EXPECT_EQ(image.PixelAt(779, 59), kBlue);
@@ -95,9 +106,11 @@ TEST(Renderer, LeavesNoGapBetweenTilesAtAnAwkwardScale) {
   Renderer renderer;
   for (float shift = 0; shift < 3; shift += 0.37F) {
     DrawList list;
-    for (int i = 0; i < 4; ++i) list.push_back({DrawPicture{tile, {0, 0, 100, 200}}, Affine::Translation({100 * i - shift, 0})});
+    for (int i = 0; i < 4; ++i)
+      list.push_back({DrawPicture{tile, {0, 0, 100, 200}}, Affine::Translation({100 * i - shift, 0})});
     const Image image = renderer.RenderFrame(list, {.width = 231, .height = 154, .view = {0, 0, 300, 200}});
-    for (int x = 0; x < image.Width(); ++x) ASSERT_EQ(image.PixelAt(x, 70), kRed) << x << " shifted " << shift;
+    for (int x = 0; x < image.Width(); ++x)
+      ASSERT_EQ(image.PixelAt(x, 70), kRed) << x << " shifted " << shift;
   }
 }
 
@@ -126,10 +139,12 @@ TEST(Renderer, KeepsToItsBudgetAndForgetsPicturesThatAreGone) {
   constexpr std::size_t kOnePicture = 200 * 200 * 4;
   Renderer renderer(3 * kOnePicture);
   std::vector<VectorImage> pictures;
-  for (int i = 0; i < 8; ++i) renderer.RenderFrame({{DrawPicture{pictures.emplace_back(Quarters()), kAll}}}, kSquare);
+  for (int i = 0; i < 8; ++i)
+    renderer.RenderFrame({{DrawPicture{pictures.emplace_back(Quarters()), kAll}}}, kSquare);
   EXPECT_EQ(renderer.CachedBytes(), 3 * kOnePicture);
 
-  renderer.RenderFrame({{DrawPicture{pictures[6], kAll}}, {DrawPicture{pictures[0], {300, 0, 200, 200}}}}, kSquare);
+  renderer.RenderFrame({{DrawPicture{pictures[6], kAll}}, {DrawPicture{pictures[0], {300, 0, 200, 200}}}},
+                       kSquare);
   EXPECT_EQ(renderer.RasterizedCount(), 8) << "one is recent and the other off the screen";
 
   pictures.clear();

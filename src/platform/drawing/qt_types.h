@@ -19,6 +19,7 @@ namespace lyrabee::platform {
 struct Image::Data {
   /// `Format_RGB32` when opaque, else `Format_ARGB32_Premultiplied`: the two that Qt paints fastest.
   QImage pixels;
+  std::string name;
 };
 
 inline QPointF ToQt(Vec2 point) { return {point.x, point.y}; }
