@@ -1,0 +1,66 @@
+#include "engine/app.h"
+
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/physics.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scenes.h"
+#include "engine/time.h"
+#include "engine/tween_runner.h"
+#include "engine/update_list.h"
+#include "platform/machine.h"
+
+namespace lyrabee {
+
+App::App(platform::Machine& machine) : machine_(&machine), root_(std::make_unique<Node>("Root")) {
+  current_ = this;
+}
+
+App::~App() {
+  // The scene goes first and the oldest service last, since last hooks call on what was there before them.
+  Local<Scenes>().Unload();
+  Node::FreeDestroyed();
+  while (root_->ChildCount() > 0) {
+    root_->Child(root_->ChildCount() - 1).Destroy();
+    Node::FreeDestroyed();
+  }
+  root_.reset();
+  locals_.clear();
+  current_ = nullptr;
+}
+
+void App::Step() {
+  auto& updates = Local<UpdateList>();
+  auto& routines = Local<RoutineScheduler>();
+  const int fixed_steps = Local<Time>().Advance();
+
+  for (const std::string& name : Local<Scenes>().TakeRequests()) {
+    Local<Scenes>().Unload();
+    Node::FreeDestroyed();
+    Local<Scenes>().Build(name);
+  }
+  updates.RunStarts();
+
+  machine_->Advance(Time::kFrameSeconds);
+  if (!machine_->real_time) machine_->work.WaitUntilIdle();  // So that a seed always gives the same run.
+  machine_->work.Deliver();
+  Local<Input>().Dispatch();
+
+  updates.RunStarts();
+  for (int i = 0; i < fixed_steps; ++i) {
+    updates.RunFixedUpdates();
+    Local<Physics>().Step();
+  }
+  updates.RunUpdates();
+  Local<TweenRunner>().Update();
+  routines.ResumeDue();
+  routines.ResumeAtEndOfFrame();
+
+  Node::FreeDestroyed();
+  updates.RunStarts();
+  updates.RunLateUpdates();
+  Node::FreeDestroyed();
+  updates.Compact();
+}
+
+}  // namespace lyrabee
