@@ -120,6 +120,10 @@ constexpr ActCode GameOfLesson(int step, int lesson) {
   return static_cast<ActCode>(step * 10 + (lesson - 1) % 3 + 1);
 }
 
+constexpr bool IsGame(ActCode code) {
+  return code >= ActCode::Game_Underwater && code <= ActCode::Game_Space;
+}
+
 /// The display name; "EmptyScene" for a code that has none.
 std::string ActName(ActCode code);
 /// The scene's name; "EmptyScene" for a code that has none.
