@@ -52,10 +52,13 @@ AudioClip AudioClip::FromSamples(std::string name, std::vector<float> samples, i
 }
 
 AudioClip AudioClip::Decode(std::string name, std::string bytes, AudioFormat format) {
-  const EncodedMedia encoded{std::make_shared<const std::string>(std::move(bytes)), format};
+  return Decode(std::move(name), {std::make_shared<const std::string>(std::move(bytes)), format});
+}
+
+AudioClip AudioClip::Decode(std::string name, const EncodedMedia& media) {
   AudioClip clip;
-  if (const auto shape = MeasureSound(encoded)) {
-    clip.data_ = std::make_shared<Data>(Data{std::move(name), *shape, nullptr, encoded});
+  if (const auto shape = MeasureSound(media)) {
+    clip.data_ = std::make_shared<Data>(Data{std::move(name), *shape, nullptr, media});
   }
   return clip;
 }

@@ -11,6 +11,13 @@ namespace lyrabee::platform {
 
 enum class AudioFormat { kMp3, kWav, kMp4 };
 
+/// A media file held in memory. Its format is named, never guessed: a file posing as a playlist could
+/// otherwise make the decoder open other files and addresses.
+struct EncodedMedia {
+  std::shared_ptr<const std::string> bytes;
+  AudioFormat format = AudioFormat::kWav;
+};
+
 /// Hands out a sound's samples in order, interleaved by channel, from -1 to 1.
 class SampleReader {
  public:
@@ -30,6 +37,7 @@ class AudioClip {
   static AudioClip FromSamples(std::string name, std::vector<float> samples, int channels, int frequency);
   /// None when `bytes` hold no sound of that format.
   static AudioClip Decode(std::string name, std::string bytes, AudioFormat format);
+  static AudioClip Decode(std::string name, const EncodedMedia& media);
   /// Reads an ".mp3" or ".mp4" file as such and any other as WAV, and names the clip after the file
   /// without its extension. None when the file is missing or broken.
   static AudioClip Load(const std::string& file);

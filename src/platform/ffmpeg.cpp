@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,6 +16,7 @@ namespace lyrabee::platform {
 namespace {
 
 constexpr int kIoBufferSize = 16 * 1024;
+constexpr std::chrono::milliseconds kDevicePollInterval{4};
 // Room for 4K; keeps a hostile header from asking for gigabytes.
 constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 2304;
 
@@ -93,7 +95,13 @@ bool StreamDecoder::OpenCodec(Kind kind) {
 const AVPacket* StreamDecoder::NextPacket() {
   while (true) {
     av_packet_unref(packet_.get());
-    if (av_read_frame(input_.get(), packet_.get()) < 0) return nullptr;
+    const int result = av_read_frame(input_.get(), packet_.get());
+    const AVIOInterruptCB& interrupt = input_->interrupt_callback;
+    if (result == AVERROR(EAGAIN) && interrupt.callback != nullptr && !interrupt.callback(interrupt.opaque)) {
+      std::this_thread::sleep_for(kDevicePollInterval);
+      continue;
+    }
+    if (result < 0) return nullptr;
     if (packet_->stream_index == stream_->index) return packet_.get();
   }
 }

@@ -36,13 +36,6 @@ using AvPtr = std::unique_ptr<T, AvFree>;
 /// FFmpeg chatters on standard error about every odd file; our callers report failures themselves.
 void SilenceFfmpeg();
 
-/// A media file held in memory. Its format is named, never guessed: a file posing as a playlist
-/// could otherwise make FFmpeg open other files and addresses.
-struct EncodedMedia {
-  std::shared_ptr<const std::string> bytes;
-  AudioFormat format = AudioFormat::kWav;
-};
-
 /// Decodes the sound or the pictures of one input, frame by frame.
 class StreamDecoder {
  public:
@@ -50,6 +43,7 @@ class StreamDecoder {
 
   /// Null when the input is broken or has no such stream.
   static std::unique_ptr<StreamDecoder> Open(const EncodedMedia& media, Kind kind);
+  /// For a device opened without blocking: reading waits for it until its interrupt callback says stop.
   static std::unique_ptr<StreamDecoder> Open(AvPtr<AVFormatContext> input, Kind kind);
 
   /// The next frame, valid until the next call; null at the end. Damaged packets are skipped.

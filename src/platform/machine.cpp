@@ -8,6 +8,7 @@ void Machine::Advance(double seconds) {
   clock.Advance(std::chrono::duration<double>(seconds));
   speaker->Advance(seconds);
   microphone->Advance(seconds);
+  camera->Advance(seconds);
 }
 
 DesktopMachine::DesktopMachine(const Folders& folders) : Machine(true, folders) {
@@ -15,6 +16,7 @@ DesktopMachine::DesktopMachine(const Folders& folders) : Machine(true, folders) 
   speaker = std::make_unique<OpenAlSpeaker>();
   microphone = MakeDesktopMicrophone();
   dialogs = MakeDesktopDialogs(work);
+  camera = MakeDesktopCamera();
 }
 
 }  // namespace lyrabee::platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/camera.h"
 #include "platform/clock.h"
 #include "platform/device_info.h"
 #include "platform/dialogs.h"
@@ -36,6 +37,7 @@ class Machine {
   std::unique_ptr<Speaker> speaker;
   std::unique_ptr<Microphone> microphone;
   std::unique_ptr<Dialogs> dialogs;
+  std::unique_ptr<Camera> camera;
 
   /// Always empty on a real machine.
   QueuedAnswers answers;

@@ -23,6 +23,7 @@ SimulatedMachine::SimulatedMachine(const Folders& folders) : Machine(false, fold
   speaker = std::make_unique<SimulatedSpeaker>();
   microphone = std::make_unique<SimulatedMicrophone>();
   dialogs = std::make_unique<SimulatedDialogs>(work);
+  camera = std::make_unique<SimulatedCamera>();
 }
 
 SimulatedMachine::SimulatedMachine() : SimulatedMachine(Folders::Below(ScratchFolder())) {

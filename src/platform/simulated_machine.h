@@ -17,6 +17,7 @@ class SimulatedMachine final : public Machine {
   SimulatedSpeaker& SpeakerTwin() { return static_cast<SimulatedSpeaker&>(*speaker); }
   SimulatedMicrophone& MicrophoneTwin() { return static_cast<SimulatedMicrophone&>(*microphone); }
   SimulatedDialogs& DialogsTwin() { return static_cast<SimulatedDialogs&>(*dialogs); }
+  SimulatedCamera& CameraTwin() { return static_cast<SimulatedCamera&>(*camera); }
 
  private:
   bool owns_folders_ = false;

@@ -1,0 +1,128 @@
+#include "platform/word_aligner.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+
+#include <fmt/core.h>
+#include <pocketsphinx.h>
+#include <sphinxbase/ckd_alloc.h>
+#include <sphinxbase/err.h>
+#include <sphinxbase/fsg_model.h>
+
+#include "base/text.h"
+
+namespace lyrabee::platform {
+namespace {
+
+constexpr std::array kPhones = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
+                                "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
+                                "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
+constexpr const char* kSilence = "<sil>";
+constexpr const char* kSearchName = "line";
+constexpr double kSilenceCost = 5;
+
+// The decoder counts in logarithms to the base 1.0001, and drops ten bits of its acoustic scores.
+constexpr double kNatsPerUnit = 0.000099995;
+constexpr double kNatsPerAcousticUnit = kNatsPerUnit * 1024;
+
+}  // namespace
+
+struct WordAligner::Decoder {
+  ~Decoder() { ps_free(recogniser); }
+
+  /// Puts the sound into the decoder's dictionary, under a name of its own, and returns that name.
+  std::string Learn(const std::string& tag, const Pronunciation& phones) const {
+    std::string name = tag + ":" + text::Join(phones, "_");
+    if (char* known = ps_lookup_word(recogniser, name.c_str())) {
+      ckd_free(known);
+    } else {
+      ps_add_word(recogniser, name.c_str(), text::Join(phones, " ").c_str(), FALSE);
+    }
+    return name;
+  }
+
+  /// State i stands before word i. Returns what each name in the grammar means.
+  std::map<std::string, HeardSpan> ListenFor(const std::vector<std::vector<Pronunciation>>& words,
+                                             double other_phone_cost) const {
+    const int last = static_cast<int>(words.size());
+    fsg_model_t* grammar = fsg_model_init(kSearchName, ps_get_logmath(recogniser), 1, last + 1);
+    grammar->start_state = 0;
+    grammar->final_state = last;
+    std::map<std::string, HeardSpan> meanings;
+
+    for (int i = 0; i < last; ++i) {
+      for (const Pronunciation& phones : words[static_cast<std::size_t>(i)]) {
+        const std::string name = Learn(std::to_string(i), phones);
+        meanings[name] = {.kind = HeardSpan::Kind::kWord, .phones = static_cast<int>(phones.size()), .word = i};
+        fsg_model_trans_add(grammar, i, i + 1, 0, fsg_model_word_add(grammar, name.c_str()));
+      }
+      for (int later = i + 1; later <= last; ++later) fsg_model_null_trans_add(grammar, i, later, 0);
+    }
+
+    const auto add_filler = [&](const std::string& name, HeardSpan::Kind kind, double cost) {
+      meanings[name] = {.kind = kind};
+      // As fillers, the decoder spares them its search over neighbouring phones, which would take seconds.
+      fsg_model_add_silence(grammar, name.c_str(), -1, static_cast<float32>(std::exp(-cost)));
+    };
+    add_filler(kSilence, HeardSpan::Kind::kSilence, kSilenceCost);
+    for (const char* phone : kPhones) {
+      add_filler(Learn("other", {phone}), HeardSpan::Kind::kOtherSpeech, other_phone_cost);
+    }
+
+    ps_unset_search(recogniser, kSearchName);
+    const bool accepted = ps_set_fsg(recogniser, kSearchName, grammar) >= 0 && ps_set_search(recogniser, kSearchName) >= 0;
+    fsg_model_free(grammar);
+    if (!accepted) meanings.clear();
+    return meanings;
+  }
+
+  ps_decoder_t* recogniser = nullptr;
+};
+
+std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, double warp) {
+  err_set_logfp(nullptr);
+  // clang-format off
+  cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE,
+      "-hmm", model_folder.c_str(), "-warp_params", fmt::format("{}", warp).c_str(),
+      "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
+      "-beam", "1e-60", "-pbeam", "1e-60", "-wbeam", "1e-30", "-maxhmmpf", "-1", nullptr);
+  // clang-format on
+  auto decoder = std::make_unique<Decoder>();
+  decoder->recogniser = ps_init(options);
+  cmd_ln_free_r(options);
+  if (decoder->recogniser == nullptr) return nullptr;
+  return std::unique_ptr<WordAligner>(new WordAligner(std::move(decoder)));
+}
+
+WordAligner::WordAligner(std::unique_ptr<Decoder> decoder) : decoder_(std::move(decoder)) {}
+WordAligner::~WordAligner() = default;
+
+std::vector<HeardSpan> WordAligner::Align(std::span<const std::int16_t> samples,
+                                          const std::vector<std::vector<Pronunciation>>& words,
+                                          double other_phone_cost) {
+  const auto meanings = decoder_->ListenFor(words, other_phone_cost);
+  if (meanings.empty()) return {};
+  ps_decoder_t* recogniser = decoder_->recogniser;
+  ps_start_stream(recogniser);
+  ps_start_utt(recogniser);
+  ps_process_raw(recogniser, samples.data(), samples.size(), FALSE, TRUE);
+  ps_end_utt(recogniser);
+
+  std::vector<HeardSpan> spans;
+  for (ps_seg_t* segment = ps_seg_iter(recogniser); segment != nullptr; segment = ps_seg_next(segment)) {
+    const auto meaning = meanings.find(ps_seg_word(segment));
+    if (meaning == meanings.end()) continue;  // A jump over missing words.
+    HeardSpan span = meaning->second;
+    int last_frame = 0;
+    ps_seg_frames(segment, &span.first_frame, &last_frame);
+    span.frames = last_frame - span.first_frame + 1;
+    int32 acoustic = 0;
+    ps_seg_prob(segment, &acoustic, nullptr, nullptr);
+    span.cost = -acoustic * kNatsPerAcousticUnit;
+    spans.push_back(span);
+  }
+  return spans;
+}
+
+}  // namespace lyrabee::platform
