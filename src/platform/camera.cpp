@@ -88,8 +88,8 @@ class DesktopCamera final : public Camera {
     AVFormatContext* input = avformat_alloc_context();
     // A camera that stalls must not be able to block `Close`.
     input->flags |= AVFMT_FLAG_NONBLOCK;
-    input->interrupt_callback = {[](void* self) -> int { return static_cast<DesktopCamera*>(self)->closing_; },
-                                 this};
+    input->interrupt_callback = {
+        [](void* self) -> int { return static_cast<DesktopCamera*>(self)->closing_; }, this};
     const int result = avformat_open_input(&input, address.c_str(), driver, &options);
     av_dict_free(&options);
     if (result < 0) return nullptr;

@@ -29,7 +29,8 @@ constexpr float kEyeSearchSize = 0.44F;
 constexpr float kSmallestEye = 0.14F;
 
 cv::Mat Gray(const Image& picture) {
-  const cv::Mat colour(picture.Height(), picture.Width(), CV_8UC4, const_cast<std::uint8_t*>(picture.Pixels()),
+  const cv::Mat colour(picture.Height(), picture.Width(), CV_8UC4,
+                       const_cast<std::uint8_t*>(picture.Pixels()),
                        static_cast<std::size_t>(picture.Stride()));
   cv::Mat gray;
   cv::cvtColor(colour, gray, cv::COLOR_BGRA2GRAY);
@@ -39,8 +40,10 @@ cv::Mat Gray(const Image& picture) {
 Rect ToRect(const cv::Rect2f& box) { return {box.x, box.y, box.width, box.height}; }
 
 /// The biggest thing that `detector` knows within `area` of the picture.
-std::optional<Rect> Detect(cv::CascadeClassifier& detector, const cv::Mat& gray, const Rect& area, float smallest) {
-  const cv::Rect window = cv::Rect(cv::Rect2f(area.x, area.y, area.width, area.height)) & cv::Rect({}, gray.size());
+std::optional<Rect> Detect(cv::CascadeClassifier& detector, const cv::Mat& gray, const Rect& area,
+                           float smallest) {
+  const cv::Rect window =
+      cv::Rect(cv::Rect2f(area.x, area.y, area.width, area.height)) & cv::Rect({}, gray.size());
   if (detector.empty() || window.empty()) return std::nullopt;
   cv::Mat equalised;
   cv::equalizeHist(gray(window), equalised);
@@ -86,7 +89,8 @@ struct FaceFinder::Models {
 
     Face face = UsualFace(*box);
     const auto find_eye = [&](Vec2 usual) {
-      return Detect(eyes, patch, Rect::Around(usual, box->Size() * kEyeSearchSize), box->width * kSmallestEye);
+      return Detect(eyes, patch, Rect::Around(usual, box->Size() * kEyeSearchSize),
+                    box->width * kSmallestEye);
     };
     // During a blink the eyes are taken to be where they usually are, which keeps the tilt.
     if (const auto left = find_eye(face.left_eye), right = find_eye(face.right_eye); left && right) {

@@ -16,9 +16,10 @@ namespace lyrabee::platform {
 namespace {
 
 constexpr std::size_t kLongestWord = 30;
-constexpr std::array kNumberNames = {"zero",     "one",     "two",     "three",     "four",     "five",     "six",
-                                     "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
-                                     "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+constexpr std::array kNumberNames = {"zero",     "one",      "two",      "three",   "four",    "five",
+                                     "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
+                                     "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                                     "eighteen", "nineteen", "twenty"};
 
 bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -27,7 +28,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::string WithoutMarkup(std::string_view line) {
   std::string plain;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    const std::size_t tag_end = line[i] == '[' ? line.find(']', i) : line[i] == '<' ? line.find('>', i) : line.npos;
+    const std::size_t tag_end = line[i] == '['   ? line.find(']', i)
+                                : line[i] == '<' ? line.find('>', i)
+                                                 : line.npos;
     if (tag_end != line.npos) {
       i = tag_end;
     } else if (line[i] != '$') {
@@ -98,7 +101,8 @@ std::vector<Pronunciation> Pronouncer::LookUp(const std::string& word) const {
   std::vector<Pronunciation> ways;
   std::size_t at = 0;
   while (true) {
-    const std::string head = "\n" + word + (ways.empty() ? "" : "(" + std::to_string(ways.size() + 1) + ")") + " ";
+    const std::string head =
+        "\n" + word + (ways.empty() ? "" : "(" + std::to_string(ways.size() + 1) + ")") + " ";
     at = dictionary_.find(head, at);
     if (at == std::string::npos) return ways;
     at += head.size();

@@ -52,9 +52,11 @@ std::vector<std::int16_t> TrimToSpeech(std::span<const float> samples, int frequ
   std::vector<std::int16_t> speech;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const std::size_t first = i - std::min(i, kMarginFrames);
-    const auto around = std::span(levels).subspan(first, std::min(i + kMarginFrames + 1, levels.size()) - first);
+    const auto around =
+        std::span(levels).subspan(first, std::min(i + kMarginFrames + 1, levels.size()) - first);
     if (std::ranges::max(around) < threshold) continue;
-    for (const float sample : frame(i)) speech.push_back(ToPcm16(sample * kStandardLevel / loudest + hiss(noise)));
+    for (const float sample : frame(i))
+      speech.push_back(ToPcm16(sample * kStandardLevel / loudest + hiss(noise)));
   }
   return speech;
 }

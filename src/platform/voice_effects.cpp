@@ -51,12 +51,14 @@ std::vector<float> Filter(const std::vector<float>& samples, const char* filters
   if (!kLibrary || !frame) return {};
 
   const auto free_graph = [](AVFilterGraph* graph) { LYRABEE_LATE(kLibrary, avfilter_graph_free)(&graph); };
-  const std::unique_ptr<AVFilterGraph, decltype(free_graph)> graph(LYRABEE_LATE(kLibrary, avfilter_graph_alloc)());
+  const std::unique_ptr<AVFilterGraph, decltype(free_graph)> graph(
+      LYRABEE_LATE(kLibrary, avfilter_graph_alloc)());
   graph->nb_threads = 1;
   const std::string description = fmt::format(
-      "abuffer@in=sample_rate={}:sample_fmt=flt:channel_layout=mono,{},aformat=flt,abuffersink@out", kFrequency,
-      filters);
-  if (LYRABEE_LATE(kLibrary, avfilter_graph_parse_ptr)(graph.get(), description.c_str(), nullptr, nullptr, nullptr) < 0 ||
+      "abuffer@in=sample_rate={}:sample_fmt=flt:channel_layout=mono,{},aformat=flt,abuffersink@out",
+      kFrequency, filters);
+  if (LYRABEE_LATE(kLibrary, avfilter_graph_parse_ptr)(graph.get(), description.c_str(), nullptr, nullptr,
+                                                       nullptr) < 0 ||
       LYRABEE_LATE(kLibrary, avfilter_graph_config)(graph.get(), nullptr) < 0) {
     return {};
   }

@@ -54,7 +54,8 @@ struct WordAligner::Decoder {
     for (int i = 0; i < last; ++i) {
       for (const Pronunciation& phones : words[static_cast<std::size_t>(i)]) {
         const std::string name = Learn(std::to_string(i), phones);
-        meanings[name] = {.kind = HeardSpan::Kind::kWord, .phones = static_cast<int>(phones.size()), .word = i};
+        meanings[name] = {
+            .kind = HeardSpan::Kind::kWord, .phones = static_cast<int>(phones.size()), .word = i};
         fsg_model_trans_add(grammar, i, i + 1, 0, fsg_model_word_add(grammar, name.c_str()));
       }
       for (int later = i + 1; later <= last; ++later) fsg_model_null_trans_add(grammar, i, later, 0);
@@ -71,7 +72,8 @@ struct WordAligner::Decoder {
     }
 
     ps_unset_search(recogniser, kSearchName);
-    const bool accepted = ps_set_fsg(recogniser, kSearchName, grammar) >= 0 && ps_set_search(recogniser, kSearchName) >= 0;
+    const bool accepted =
+        ps_set_fsg(recogniser, kSearchName, grammar) >= 0 && ps_set_search(recogniser, kSearchName) >= 0;
     fsg_model_free(grammar);
     if (!accepted) meanings.clear();
     return meanings;
