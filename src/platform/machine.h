@@ -7,6 +7,7 @@
 #include "platform/device_info.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/http.h"
 #include "platform/microphone.h"
 #include "platform/preferences.h"
 #include "platform/queued_answers.h"
@@ -41,6 +42,8 @@ class Machine {
 
   /// Always empty on a real machine.
   QueuedAnswers answers;
+
+  HttpClient http{work, /*repeatable=*/!real_time};
 
   /// Last, so that running work ends before the devices go.
   WorkQueue work;
