@@ -36,8 +36,8 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
   if (text.empty()) return std::string();
   std::string bytes(text.size(), '\0');
   std::size_t length = 0;
-  if (sodium_base642bin(WritableBytes(bytes), bytes.size(), text.data(), text.size(), nullptr, &length, nullptr,
-                        kBase64) != 0) {
+  if (sodium_base642bin(WritableBytes(bytes), bytes.size(), text.data(), text.size(), nullptr, &length,
+                        nullptr, kBase64) != 0) {
     return std::nullopt;
   }
   bytes.resize(length);

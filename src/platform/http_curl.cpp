@@ -24,7 +24,8 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 std::string UrlPart(const std::string& url, CURLUPart which) {
   const Owned<CURLU, &curl_url_cleanup> parsed(curl_url());
   char* part = nullptr;
-  if (url.find('\0') != std::string::npos || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+  if (url.find('\0') != std::string::npos ||
+      curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(parsed.get(), which, &part, 0) != CURLUE_OK) {
     return {};
   }
@@ -81,7 +82,9 @@ class Exchange {
   }
 
  private:
-  void AddHeaderLine(const std::string& line) { headers_.reset(curl_slist_append(headers_.release(), line.c_str())); }
+  void AddHeaderLine(const std::string& line) {
+    headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+  }
 
   bool ListHeaders() {
     for (const auto& [name, value] : request_.headers) {
@@ -131,7 +134,8 @@ class Exchange {
       if (const CURLMcode code = curl_multi_perform(multi, &count); code != CURLM_OK) {
         return curl_multi_strerror(code);
       }
-      if (const CURLMsg* finished = curl_multi_info_read(multi, &count)) return ErrorText(finished->data.result);
+      if (const CURLMsg* finished = curl_multi_info_read(multi, &count))
+        return ErrorText(finished->data.result);
       if (SteadyClock::now() - last_byte_ > limits_.silence) return "The host stopped answering";
       curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
     }

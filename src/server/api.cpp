@@ -18,7 +18,8 @@ void CheckAccess(Access access, const Call& call) {
   Require(!call.session.id.empty(), Result::kUnknownSession);
   if (access == Access::kInSession) return;
   // The account may have been deleted from another session.
-  Require(call.db.Int("SELECT 1 FROM accounts WHERE id = ?", call.session.account) != 0, Result::kNotSignedIn);
+  Require(call.db.Int("SELECT 1 FROM accounts WHERE id = ?", call.session.account) != 0,
+          Result::kNotSignedIn);
   if (access == Access::kOwner) Require(call.Int("userIdx") == call.session.account, Result::kNotSignedIn);
 }
 
@@ -112,7 +113,8 @@ Api::Answer Api::Run(const Endpoint& endpoint, const Request& request) {
   const Record body = ParseBody(request.body);
 
   const std::scoped_lock lock(mutex_);
-  Call call{.db = db_, .blobs = blobs_, .body = body, .language = request.language, .now = Moment(request.time)};
+  Call call{
+      .db = db_, .blobs = blobs_, .body = body, .language = request.language, .now = Moment(request.time)};
   if (const auto known = sessions_.find(request.session_id); known != sessions_.end()) {
     call.session = known->second;
   }

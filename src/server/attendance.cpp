@@ -15,14 +15,14 @@ constexpr int kFullCardCurrency = 1;
 int StampToday(Call& call) {
   const int account = call.session.account;
   const int today = call.now.day;
-  int card = call.db.Int("SELECT MAX(card_start) FROM attendance WHERE account = ? AND card_start BETWEEN ? AND ?",
-                         account, today - kCardDays + 1, today);
+  int card =
+      call.db.Int("SELECT MAX(card_start) FROM attendance WHERE account = ? AND card_start BETWEEN ? AND ?",
+                  account, today - kCardDays + 1, today);
   if (card == 0) card = today;
 
   if (call.db.Run("INSERT OR IGNORE INTO attendance VALUES (?, ?, ?)", account, today, card) == 1) {
-    const bool full =
-        call.db.Int("SELECT COUNT(*) FROM attendance WHERE account = ? AND card_start = ?", account, card) ==
-        kCardDays;
+    const bool full = call.db.Int("SELECT COUNT(*) FROM attendance WHERE account = ? AND card_start = ?",
+                                  account, card) == kCardDays;
     call.db.Run("UPDATE accounts SET bonus_points = bonus_points + ?, currency = currency + ? WHERE id = ?",
                 full ? 0 : kStampPoints, full ? kFullCardCurrency : 0, account);
   }

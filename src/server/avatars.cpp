@@ -23,8 +23,8 @@ Record RankingAvatar(Call& call, int account, int chosen) {
   for (const Record& avatar : AvatarsOf(call, account)) {
     if (avatar.at("avatarIdx") == chosen) return avatar;
   }
-  return {{"avatarIdx", 0}, {"avatarName", "-"}, {"character", kDrawnCharacter}, {"head", 0},
-          {"face", 0},      {"body", 0},         {"imgUrl", ""}};
+  return {{"avatarIdx", 0}, {"avatarName", "-"}, {"character", kDrawnCharacter}, {"head", 0}, {"face", 0},
+          {"body", 0},      {"imgUrl", ""}};
 }
 
 void Choose(Call& call, int avatar) {
@@ -49,7 +49,8 @@ Record MakeAvatar(Call& call) {
   if (character == kPhotoCharacter) Require(call.blobs.MayBeFetched(picture), Result::kBadRequest);
 
   const int avatar = call.db.Insert(
-      "INSERT INTO avatars (account, name, character, head, face, body, picture) VALUES (?, ?, ?, ?, ?, ?, ?)",
+      "INSERT INTO avatars (account, name, character, head, face, body, picture) VALUES (?, ?, ?, ?, ?, ?, "
+      "?)",
       call.session.account, call.Text("avatarName"), character, call.Int("head", 0, kLastPartId),
       call.Int("face", 0, kLastPartId), call.Int("body", 0, kLastPartId), picture);
   Choose(call, avatar);  // The app selects a new avatar without saying so.
@@ -82,9 +83,8 @@ Record ChooseAvatar(Call& call) {
 Record ListRanking(Call& call) {
   const int monday = call.now.WeekStart();
   const int sunday = monday + kDaysPerWeek - 1;
-  Record answer = {{"rankList", Record::array()},
-                   {"rankingStartDt", DayText(monday)},
-                   {"rankingEndDt", DayText(sunday)}};
+  Record answer = {
+      {"rankList", Record::array()}, {"rankingStartDt", DayText(monday)}, {"rankingEndDt", DayText(sunday)}};
 
   int ranking = 0;
   for (const Record& account :

@@ -111,8 +111,7 @@ CREATE TABLE questions (
 
 }  // namespace
 
-Database::Database(const std::string& file)
-    : sqlite_(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+Database::Database(const std::string& file) : sqlite_(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
   // With the write-ahead log a commit survives the death of the process without waiting for the disk.
   sqlite_.exec(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"

@@ -5,9 +5,9 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <cstdint>
-#include <string>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 namespace lyrabee::server {
 

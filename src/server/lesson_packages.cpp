@@ -1,10 +1,19 @@
 #include "server/lesson_packages.h"
 
+#include <csignal>
+
+#include "base/child_process.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "base/text.h"
 
 namespace lyrabee::server {
+namespace {
+
+/// Gives way to the app, yet still finishes in good time should the child open that lesson meanwhile.
+constexpr const char* kLowNiceness = "10";
+constexpr std::chrono::milliseconds kStopCheckInterval{20};
+
+}  // namespace
 
 LessonPackages::LessonPackages(std::string program, std::string cache)
     : program_(std::move(program)),
@@ -26,9 +35,17 @@ std::optional<std::string> LessonPackages::CachedFile(LessonId id, Priority prio
                                                       const std::stop_token& stop) const {
   std::vector<std::string> command{program_, "cached", std::to_string(id.step), std::to_string(id.lesson)};
   if (!cache_.empty()) command.insert(command.end(), {"--cache", cache_});
-  if (const auto printed = RunProgram(command, priority, stop)) return text::Trim(*printed);
+  if (priority == Priority::kLow) command.insert(command.begin(), {"nice", "-n", kLowNiceness});
 
-  if (!stop.stop_requested()) log::Error("{} could not build step {}, lesson {}", program_, id.step, id.lesson);
+  ChildProcess builder(command);
+  std::optional<int> status;
+  while (!(status = builder.Wait(kStopCheckInterval))) {
+    if (stop.stop_requested()) builder.Signal(SIGKILL);
+  }
+  if (status == 0) return builder.ReadLine(kStopCheckInterval);
+
+  if (!stop.stop_requested())
+    log::Error("{} could not build step {}, lesson {}", program_, id.step, id.lesson);
   return std::nullopt;
 }
 

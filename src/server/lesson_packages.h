@@ -2,9 +2,9 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
-#include "server/child_process.h"
 #include "server/lesson_id.h"
 
 namespace lyrabee::server {
@@ -27,6 +27,8 @@ class LessonPackages {
   void Stop() { preparer_.request_stop(); }
 
  private:
+  enum class Priority { kNormal, kLow };
+
   std::optional<std::string> CachedFile(LessonId id, Priority priority, const std::stop_token& stop) const;
   void PrepareWanted(const std::stop_token& stop);
 

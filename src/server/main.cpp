@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
       ->required();
   command.add_option("--port", options.port, "The port on 127.0.0.1; 0 takes a free one")
       ->check(CLI::Range(0, kLastPort));
-  command.add_option("--cache", options.package_cache, "Where built lessons are kept, if not in the user's cache")
+  command
+      .add_option("--cache", options.package_cache,
+                  "Where built lessons are kept, if not in the user's cache")
       ->type_name("DIR");
   command.footer(
       "Uploads are signed with LYRABEE_STORAGE_ACCOUNT and LYRABEE_STORAGE_KEY. Without them the account is\n"

@@ -8,7 +8,8 @@ Record ListPerformances(Call& call) {
       " thumbnail AS thumbUrl FROM performances WHERE account = ? ORDER BY id",
       call.session.account);
   for (Record& performance : performances) {
-    for (const char* key : {"movieUrl", "thumbUrl"}) performance[key] = call.blobs.ToAddress(performance[key]);
+    for (const char* key : {"movieUrl", "thumbUrl"})
+      performance[key] = call.blobs.ToAddress(performance[key]);
   }
   return {{"playerPerformances", performances}};
 }
@@ -18,9 +19,9 @@ Record AddPerformance(Call& call) {
   call.db.Insert(
       "INSERT INTO performances (account, avatar, step, lesson, title, shared, movie, thumbnail, date)"
       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      call.session.account, OwnAvatar(call), id.step, id.lesson, call.Text("title"), call.Int("shareYn", 0, 1),
-      call.blobs.ToStored(call.Text("movieUrl")), call.blobs.ToStored(call.Text("thumbUrl")),
-      DayText(call.now.day));
+      call.session.account, OwnAvatar(call), id.step, id.lesson, call.Text("title"),
+      call.Int("shareYn", 0, 1), call.blobs.ToStored(call.Text("movieUrl")),
+      call.blobs.ToStored(call.Text("thumbUrl")), DayText(call.now.day));
   return {};
 }
 

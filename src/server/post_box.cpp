@@ -25,11 +25,12 @@ constexpr int kReadQuestion = 2;
 Record ListNotices(Call& call) {
   const int account = call.session.account;
   call.db.Run("UPDATE accounts SET notices_read = 1 WHERE id = ?", account);
-  const Record welcome = {{"title", kWelcomeNotice.In(call.language)},
-                          {"regDate", DayText(call.db.Int("SELECT joined_day FROM accounts WHERE id = ?", account))},
-                          {"banUrl", call.blobs.Origin() + kWelcomeBannerPath},
-                          {"link", ""},
-                          {"sort", "N"}};
+  const Record welcome = {
+      {"title", kWelcomeNotice.In(call.language)},
+      {"regDate", DayText(call.db.Int("SELECT joined_day FROM accounts WHERE id = ?", account))},
+      {"banUrl", call.blobs.Origin() + kWelcomeBannerPath},
+      {"link", ""},
+      {"sort", "N"}};
   return {{"noticeList", Record::array({welcome})}};
 }
 
@@ -52,8 +53,8 @@ Record ListMessages(Call& call) {
 
 Record CollectMessagePoints(Call& call) {
   const int id = call.Int("postIdx");
-  const auto message =
-      call.db.Row("SELECT points, collected FROM messages WHERE id = ? AND account = ?", id, call.session.account);
+  const auto message = call.db.Row("SELECT points, collected FROM messages WHERE id = ? AND account = ?", id,
+                                   call.session.account);
   if (!message) throw Refusal(Result::kNotYours);
   Require(message->at("collected") == 0, Result::kAlreadyDone);
 
@@ -64,16 +65,18 @@ Record CollectMessagePoints(Call& call) {
 }
 
 Record ListQuestions(Call& call) {
-  return {{"qnaList", call.db.Rows("SELECT id AS qnaIdx, title, question, answer, ? AS result, date AS regDate,"
-                                   " date AS answerDate, read AS readUserYn"
-                                   " FROM questions WHERE account = ? ORDER BY id DESC",
-                                   kAnswered, call.session.account)}};
+  return {
+      {"qnaList", call.db.Rows("SELECT id AS qnaIdx, title, question, answer, ? AS result, date AS regDate,"
+                               " date AS answerDate, read AS readUserYn"
+                               " FROM questions WHERE account = ? ORDER BY id DESC",
+                               kAnswered, call.session.account)}};
 }
 
 Record AddQuestion(Call& call) {
   call.db.Insert("INSERT INTO questions (account, title, question, answer, date) VALUES (?, ?, ?, ?, ?)",
-                 call.session.account, call.NonEmptyText("title"), call.NonEmptyText("question", kMaxQuestionBytes),
-                 kAutomaticAnswer.In(call.language), DayText(call.now.day));
+                 call.session.account, call.NonEmptyText("title"),
+                 call.NonEmptyText("question", kMaxQuestionBytes), kAutomaticAnswer.In(call.language),
+                 DayText(call.now.day));
   return {};
 }
 

@@ -73,7 +73,8 @@ Language LanguageOf(const Request& request) {
   return request.path.starts_with(kDomesticBasePath) ? Language::kKorean : Language::kEnglish;
 }
 
-void Send(Response& response, std::optional<std::string> content, const char* type, int otherwise = kNotFound) {
+void Send(Response& response, std::optional<std::string> content, const char* type,
+          int otherwise = kNotFound) {
   if (!content) {
     response.status = otherwise;
     return;
@@ -127,9 +128,11 @@ class Server::Site {
     });
     http_.Get(R"((?:/lb-webapp)?/assets/([a-z]+\.htm))", [](const Request& request, Response& response) {
       const std::string folder = Phrase{"assets/server/en/", "assets/server/ko/"}.In(LanguageOf(request));
-      Send(response, files::Read(files::Resource(folder + request.matches.str(1))), "text/html; charset=utf-8");
+      Send(response, files::Read(files::Resource(folder + request.matches.str(1))),
+           "text/html; charset=utf-8");
     });
-    ServeResource("/resources/NetResultMessage.json", "assets/server/NetResultMessage.json", "application/json");
+    ServeResource("/resources/NetResultMessage.json", "assets/server/NetResultMessage.json",
+                  "application/json");
     ServeResource(kWelcomeBannerPath, "server/welcome_banner.png", "image/png");
   }
 

@@ -14,15 +14,14 @@ constexpr int kMaxPointsPerPlay = 10'000;
 
 Record ListStudy(Call& call) {
   const int account = call.session.account;
-  Record answer =
-      call.db
-          .Rows(
-              "SELECT lesson_order AS studyTypeLesson, activity_order AS studyTypeActivity,"
-              " step AS currentStep, lesson AS currentLesson, act AS currentAct,"
-              " step_before AS preStep, lesson_before AS preLesson, logins AS sumLoginCount"
-              " FROM accounts WHERE id = ?",
-              account)
-          .at(0);
+  Record answer = call.db
+                      .Rows(
+                          "SELECT lesson_order AS studyTypeLesson, activity_order AS studyTypeActivity,"
+                          " step AS currentStep, lesson AS currentLesson, act AS currentAct,"
+                          " step_before AS preStep, lesson_before AS preLesson, logins AS sumLoginCount"
+                          " FROM accounts WHERE id = ?",
+                          account)
+                      .at(0);
   answer.update(PointTotals(call));
 
   const int monday = call.now.WeekStart();
@@ -45,10 +44,11 @@ Record StartStudy(Call& call) {
       "UPDATE accounts SET step_before = step, lesson_before = lesson"
       " WHERE id = ? AND (step != ? OR lesson != ?)",
       account, id.step, id.lesson);
-  call.db.Run("UPDATE accounts SET step = ?, lesson = ?, act = ? WHERE id = ?", id.step, id.lesson, act, account);
-  const int play =
-      call.db.Insert("INSERT INTO plays (account, step, lesson, act, stage, started) VALUES (?, ?, ?, ?, ?, ?)",
-                     account, id.step, id.lesson, act, call.Int("stage", 0, kLastStage), call.now.seconds);
+  call.db.Run("UPDATE accounts SET step = ?, lesson = ?, act = ? WHERE id = ?", id.step, id.lesson, act,
+              account);
+  const int play = call.db.Insert(
+      "INSERT INTO plays (account, step, lesson, act, stage, started) VALUES (?, ?, ?, ?, ?, ?)", account,
+      id.step, id.lesson, act, call.Int("stage", 0, kLastStage), call.now.seconds);
   call.lesson_in_play = id;
   return {{"playIdx", play}};
 }
