@@ -1,0 +1,97 @@
+#include "engine/animation/motion.h"
+
+#include "engine/time.h"
+#include "engine/widgets/picture.h"
+
+namespace lyrabee {
+namespace {
+
+float Wrapped(float value, float velocity, float limit) {
+  if (velocity > 0 && value > limit) return value - 2 * limit;
+  return velocity < 0 && value < -limit ? value + 2 * limit : value;
+}
+
+}  // namespace
+
+void Sway::NoteRest() {
+  const Node& node = GetNode();
+  rest_position_ = node.Position();
+  rest_scale_ = node.Scale();
+  rest_rotation_ = node.Rotation();
+  rest_alpha_ = node.Alpha();
+  time_ = 0;
+}
+
+void Sway::OnUpdate() {
+  time_ += Time::Delta(setup_.unscaled);
+  const auto angle = static_cast<float>(std::fmod(time_ / setup_.seconds + setup_.phase, 1) * 2 * kPi);
+  Apply(std::sin(angle), (1 - std::cos(angle)) / 2);
+}
+
+void Sway::Apply(float swing, float swell) const {
+  Node& node = GetNode();
+  if (setup_.offset.x != 0) node.SetX(rest_position_.x + setup_.offset.x * swing);
+  if (setup_.offset.y != 0) node.SetY(rest_position_.y + setup_.offset.y * swing);
+  if (setup_.degrees != 0) node.SetRotation(rest_rotation_ + static_cast<float>(setup_.degrees) * swing);
+  if (setup_.grow != 0) node.SetScale(rest_scale_ * (1 + static_cast<float>(setup_.grow) * swell));
+  if (setup_.fade != 0) node.SetAlpha(rest_alpha_ * (1 - static_cast<float>(setup_.fade) * swell));
+}
+
+void Spin::OnUpdate() {
+  const double turned = GetNode().Rotation() + setup_.degrees_per_second * Time::Delta(setup_.unscaled);
+  GetNode().SetRotation(static_cast<float>(std::fmod(turned, 360)));
+}
+
+void Drift::OnUpdate() {
+  const Vec2 moved = GetNode().Position() + setup.velocity * Time::Delta();
+  GetNode().SetPosition(
+      {Wrapped(moved.x, setup.velocity.x, setup.wrap.x), Wrapped(moved.y, setup.velocity.y, setup.wrap.y)});
+}
+
+void Tweener::ResetToBeginning() {
+  time_ = 0;
+  Apply();
+}
+
+void Tweener::OnUpdate() {
+  time_ += Time::Delta(setup.unscaled);
+  Apply();
+  if (setup.style != Style::kOnce || time_ + Time::kTolerance < setup.seconds) return;
+  SetEnabled(false);
+  on_finished();
+}
+
+void Tweener::Apply() const {
+  double share = setup.seconds > 0 ? (time_ + Time::kTolerance) / setup.seconds : 1;
+  if (setup.style == Style::kLoop) share = std::fmod(share, 1);
+  if (setup.style == Style::kPingPong) share = std::abs(std::remainder(share, 2));
+  const float eased = Eased(setup.ease, static_cast<float>(share));
+  WriteProperty(GetNode(), setup.property,
+                Lerp(static_cast<float>(setup.from), static_cast<float>(setup.to), eased));
+}
+
+void FrameAnimation::SetPrefix(std::string prefix) {
+  setup_.prefix = std::move(prefix);
+  frames_ = Art::Frames(setup_.prefix);
+  ResetToBeginning();
+}
+
+void FrameAnimation::ResetToBeginning() {
+  time_ = 0;
+  ShowFrame(0);
+}
+
+void FrameAnimation::OnUpdate() {
+  time_ += Time::Delta(setup_.unscaled);
+  const int frame = static_cast<int>(time_ * setup_.frames_per_second + Time::kTolerance);
+  if (!frames_.empty()) ShowFrame(setup_.loop ? frame % FrameCount() : std::min(frame, FrameCount() - 1));
+}
+
+void FrameAnimation::ShowFrame(int index) const {
+  auto* picture = GetNode().Get<Picture>();
+  if (picture && index >= 0 && index < FrameCount() && picture->GetArt() != frames_[index]) {
+    picture->SetArt(frames_[index]);
+  }
+}
+
+}  // namespace lyrabee

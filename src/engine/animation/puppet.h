@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/animation/puppet_clips.h"
+#include "engine/animation/puppet_rig.h"
+#include "engine/graphic.h"
+
+namespace lyrabee {
+
+/// A cut-out figure: an animator whose states are the clips of a .clips.json file. `Define` can add node
+/// keys and cues to them. The node stands at the figure's origin and is as large as its canvas.
+class Puppet : public Animator {
+ public:
+  struct Setup {
+    std::string art;
+    /// The clips file; the one beside the drawing when empty.
+    std::string clips;
+    /// The default state, if the clips have it.
+    std::string state = "Idle";
+    ColorSwaps swaps;
+  };
+  explicit Puppet(Setup setup) : setup_(std::move(setup)) {}
+  explicit Puppet(std::string art, std::string clips = {}) : setup_{std::move(art), std::move(clips)} {}
+
+  const std::string& ArtName() const { return setup_.art; }
+  /// Exchanges the drawing, and takes off what was worn. The state plays on.
+  void SetArt(std::string art, const ColorSwaps& swaps = {});
+  /// Puts on the parts of another drawing of the same canvas: a costume, another head.
+  void Wear(const std::string& art, const ColorSwaps& swaps = {});
+  /// Leaves a part out whatever the pose says, or lets it show again.
+  void SetPartShown(std::string_view part, bool shown);
+  void SetTint(Color tint) { figure_->SetTint(tint); }
+
+  /// Makes a state of another name out of one of the file's clips.
+  Clip& DefineAs(std::string state, std::string_view clip);
+
+  /// A new child that rides on a part's pivot, for something held or worn. It is drawn over the figure.
+  Placed<Node> AddAnchor(std::string name, std::string part);
+
+ protected:
+  void OnAttach() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  void OnStateEnding() override { fade_from_ = CurrentPose().parts; }
+
+ private:
+  class Figure;
+  struct Sample {
+    /// Decides which alternates show; null at rest.
+    const Pose* key_pose = nullptr;
+    /// In the order of the rig's parts.
+    std::vector<PartPose> parts;
+  };
+
+  Sample CurrentPose() const;
+  /// From the drawing's coordinates to the node's canvas.
+  Affine PartTransform(const Sample& sample, int part) const;
+  std::vector<bool> VisibleParts(const Pose* pose) const;
+  void Draw(Canvas& canvas, Color tint) const;
+
+  Setup setup_;
+  PuppetRig rig_;
+  const PuppetClips* clips_ = nullptr;
+  std::map<std::string, const PoseClip*, std::less<>> state_clips_;
+  std::vector<PartPose> fade_from_;
+  std::vector<std::string> left_out_;
+  std::vector<std::pair<Ref<Node>, std::string>> anchors_;
+  Ref<Graphic> figure_;
+  float until_blink_ = 0;
+};
+
+}  // namespace lyrabee

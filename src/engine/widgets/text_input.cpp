@@ -1,0 +1,152 @@
+#include "engine/widgets/text_input.h"
+
+#include "base/text.h"
+#include "engine/app.h"
+#include "engine/time.h"
+#include "engine/widgets/picture.h"
+
+namespace lyrabee {
+namespace {
+
+constexpr float kCaretWidth = 4;
+constexpr float kBlinkSeconds = 1;
+constexpr char32_t kPasswordMask = U'•';
+
+}  // namespace
+
+void TextInput::OnAttach() {
+  const Rect& area = setup_.text_area;
+  auto window =
+      GetNode().Add<ClipPanel>("Window").Pivoted(0, 0.5).At(area.x, area.Centre().y).Sized(area.Size());
+  setup_.style.align = TextAlign::kLeft;
+  label_ = window.Add<Label>("Text", {.style = setup_.style, .markup = false, .single_line = true});
+  caret_mark_ = window.Add<Swatch>("Caret", setup_.style.color, kCaretWidth / 2)
+                    .Sized(kCaretWidth, setup_.style.size * 1.1F)
+                    .Pivoted(0, 0.5)
+                    .Hidden();
+}
+
+std::string TextInput::Value() const { return text::FromCodePoints(Letters()); }
+
+void TextInput::SetValue(std::string_view value) {
+  const std::u32string before = Letters();
+  committed_.clear();
+  preedit_.clear();
+  caret_ = 0;
+  Insert(Admit(value));
+  Show();
+  if (Letters() != before) on_change();
+}
+
+void TextInput::SetPassword(bool password) {
+  setup_.password = password;
+  Show();
+}
+
+void TextInput::Focus() {
+  if (HasFocus()) return;
+  Input::SetFocus(this);
+  Show();
+  for (const Action<bool>& action : on_focus) action(true);
+}
+
+void TextInput::OnFocusLost() {
+  Insert(std::exchange(preedit_, {}));
+  Show();
+  for (const Action<bool>& action : on_focus) action(false);
+}
+
+void TextInput::OnPress() {
+  Insert(std::exchange(preedit_, {}));
+  const float x = label_->GetNode().FromWorld(Input::Pointer()).x;
+  const std::vector<Rect> letters = label_->LetterRects();
+  caret_ = std::count_if(letters.begin(), letters.end(),
+                         [x](const Rect& letter) { return letter.Centre().x < x; });
+  caret_ = std::min(caret_, committed_.size());
+  Focus();
+  Show();
+  Pressable::OnPress();
+}
+
+void TextInput::OnUpdate() {
+  if (!HasFocus()) return;
+  blink_time_ = std::fmod(blink_time_ + Time::UnscaledDelta(), kBlinkSeconds);
+  caret_mark_->SetAlpha(blink_time_ < kBlinkSeconds / 2 ? 1 : 0);
+}
+
+void TextInput::OnDisable() {
+  if (HasFocus()) Input::SetFocus(nullptr);
+}
+
+void TextInput::OnTextEvent(const platform::InputEvent& event) {
+  using Kind = platform::InputEvent::Kind;
+  const std::u32string before = Letters();
+  if (event.kind == Kind::kText) {
+    preedit_.clear();
+    Insert(Admit(event.text));
+  } else if (event.kind == Kind::kPreedit) {
+    preedit_ = Admit(event.text);
+  } else if (event.kind == Kind::kKeyDown) {
+    OnKey(event.key);
+  }
+  Show();
+  if (Letters() != before) on_change();
+}
+
+void TextInput::OnKey(Key key) {
+  if (key == Key::kBackspace && caret_ > 0) committed_.erase(--caret_, 1);
+  if (key == Key::kDelete) committed_.erase(caret_, 1);
+  if (key == Key::kLeft && caret_ > 0) --caret_;
+  if (key == Key::kRight && caret_ < committed_.size()) ++caret_;
+  if (key == Key::kHome) caret_ = 0;
+  if (key == Key::kEnd) caret_ = committed_.size();
+  if (key == Key::kTab) FocusNext();
+  if (key == Key::kEnter) {
+    Input::SetFocus(nullptr);
+    on_submit();
+  }
+}
+
+void TextInput::FocusNext() {
+  std::vector<TextInput*> inputs = App::Root().GetAllInChildren<TextInput>();
+  std::rotate(inputs.begin(), std::find(inputs.begin(), inputs.end(), this), inputs.end());
+  for (TextInput* input : inputs) {
+    const bool reachable = Input::HitTest(input->GetNode().WorldRect().Centre()) == input;
+    if (input != this && reachable) return input->Focus();
+  }
+}
+
+std::u32string TextInput::Admit(std::string_view text) const {
+  std::u32string letters = text::ToCodePoints(text);
+  std::erase_if(letters, [](char32_t letter) { return letter < U' ' || letter == U'\x7F'; });
+  const int room = std::max(setup_.max_length - static_cast<int>(committed_.size()), 0);
+  return letters.substr(0, room);
+}
+
+void TextInput::Insert(const std::u32string& letters) {
+  committed_.insert(caret_, letters);
+  caret_ += letters.size();
+}
+
+std::u32string TextInput::Letters() const { return std::u32string(committed_).insert(caret_, preedit_); }
+
+void TextInput::Show() {
+  const std::u32string letters = Letters();
+  label_->SetText(
+      text::FromCodePoints(setup_.password ? std::u32string(letters.size(), kPasswordMask) : letters));
+  if (setup_.placeholder) setup_.placeholder->SetActive(letters.empty());
+  caret_mark_->SetActive(HasFocus());
+  blink_time_ = 0;
+
+  float caret_x = 0;
+  if (HasFocus()) {
+    const std::vector<Rect> rects = label_->LetterRects();
+    const std::size_t before_caret = std::min(caret_ + preedit_.size(), rects.size());
+    if (before_caret > 0) caret_x = rects[before_caret - 1].Max().x;
+  }
+  const float scroll = std::max(caret_x + kCaretWidth - setup_.text_area.width, 0.0F);
+  label_->GetNode().SetX(-scroll);
+  caret_mark_->SetX(caret_x - scroll);
+}
+
+}  // namespace lyrabee
