@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/action.h"
@@ -13,6 +14,10 @@ class Event {
   void Add(Action<Args...> action) {
     std::erase_if(actions_, [](const auto& held) { return !held; });
     actions_.push_back(std::move(action));
+  }
+
+  bool HasListeners() const {
+    return std::ranges::any_of(actions_, [](const auto& held) { return static_cast<bool>(held); });
   }
 
   /// What the actions add meanwhile waits for the next call.

@@ -94,9 +94,14 @@ int AudioClip::Frequency() const { return data_ ? data_->shape.frequency : 0; }
 int AudioClip::Channels() const { return data_ ? data_->shape.channels : 0; }
 std::int64_t AudioClip::SampleCount() const { return data_ ? data_->shape.sample_count : 0; }
 
-std::vector<float> AudioClip::Samples() const {
-  std::vector<float> samples(static_cast<std::size_t>(SampleCount() * Channels()));
-  if (data_) OpenReader()->Read(samples);
+std::vector<float> AudioClip::Samples() const { return Samples(0, SampleCount()); }
+
+std::vector<float> AudioClip::Samples(std::int64_t position, std::int64_t count) const {
+  if (!data_) return {};
+  const auto reader = OpenReader();
+  if (position > 0) reader->Seek(position);
+  std::vector<float> samples(static_cast<std::size_t>(count * Channels()));
+  samples.resize(reader->Read(samples));
   return samples;
 }
 

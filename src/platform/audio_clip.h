@@ -59,7 +59,9 @@ class AudioClip {
 
   /// All samples, interleaved.
   std::vector<float> Samples() const;
-  /// The same as mono at another rate.
+  /// `count` samples a channel from `position` on; fewer at the end.
+  std::vector<float> Samples(std::int64_t position, std::int64_t count) const;
+  /// All samples, as mono at another rate.
   std::vector<float> MonoSamples(int frequency) const;
   /// Overwrites samples from value number `offset` on, for every copy of the clip. The length stays.
   void Write(std::size_t offset, std::span<const float> samples);

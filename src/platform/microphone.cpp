@@ -15,6 +15,7 @@ namespace {
 
 // How long the main loop may stall before the device's ring loses samples.
 constexpr int kRingSeconds = 2;
+constexpr int kProbeFrequency = 16000;
 
 class OpenAlMicrophone final : public Microphone {
  public:
@@ -66,6 +67,13 @@ void Microphone::Stop() {
   clip_ = {};
   position_ = 0;
   elapsed_ = 0;
+}
+
+bool Microphone::IsPresent() {
+  if (IsRecording()) return live_;
+  if (!Open(kProbeFrequency)) return false;
+  Close();
+  return true;
 }
 
 void Microphone::Advance(double seconds) {

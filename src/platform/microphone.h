@@ -19,8 +19,8 @@ class Microphone {
   void Stop();
 
   bool IsRecording() const { return static_cast<bool>(clip_); }
-  /// Whether the running recording comes from a device.
-  bool IsLive() const { return live_; }
+  /// Whether there is a device.
+  bool IsPresent();
   /// How many samples of the running recording are filled.
   std::int64_t Position() const { return position_; }
 

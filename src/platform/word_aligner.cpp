@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include <fmt/core.h>
 #include <pocketsphinx.h>
@@ -20,11 +21,13 @@ constexpr std::array kPhones = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", 
                                 "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
 constexpr const char* kSilence = "<sil>";
 constexpr const char* kSearchName = "line";
+
+// In nats. The dearer a phone outside the line, the more readily speech is taken for the line's words.
 constexpr double kSilenceCost = 5;
+constexpr double kOtherPhoneCost = 30;
 
 // The decoder counts in logarithms to the base 1.0001, and drops ten bits of its acoustic scores.
-constexpr double kNatsPerUnit = 0.000099995;
-constexpr double kNatsPerAcousticUnit = kNatsPerUnit * 1024;
+constexpr double kNatsPerAcousticUnit = 0.0001 * 1024;
 
 }  // namespace
 
@@ -43,8 +46,7 @@ struct WordAligner::Decoder {
   }
 
   /// State i stands before word i. Returns what each name in the grammar means.
-  std::map<std::string, HeardSpan> ListenFor(const std::vector<std::vector<Pronunciation>>& words,
-                                             double other_phone_cost) const {
+  std::map<std::string, HeardSpan> ListenFor(const std::vector<std::vector<Pronunciation>>& words) const {
     const int last = static_cast<int>(words.size());
     fsg_model_t* grammar = fsg_model_init(kSearchName, ps_get_logmath(recogniser), 1, last + 1);
     grammar->start_state = 0;
@@ -54,8 +56,7 @@ struct WordAligner::Decoder {
     for (int i = 0; i < last; ++i) {
       for (const Pronunciation& phones : words[static_cast<std::size_t>(i)]) {
         const std::string name = Learn(std::to_string(i), phones);
-        meanings[name] = {
-            .kind = HeardSpan::Kind::kWord, .phones = static_cast<int>(phones.size()), .word = i};
+        meanings[name] = {.kind = HeardSpan::Kind::kWord, .word = static_cast<std::size_t>(i)};
         fsg_model_trans_add(grammar, i, i + 1, 0, fsg_model_word_add(grammar, name.c_str()));
       }
       for (int later = i + 1; later <= last; ++later) fsg_model_null_trans_add(grammar, i, later, 0);
@@ -68,7 +69,7 @@ struct WordAligner::Decoder {
     };
     add_filler(kSilence, HeardSpan::Kind::kSilence, kSilenceCost);
     for (const char* phone : kPhones) {
-      add_filler(Learn("other", {phone}), HeardSpan::Kind::kOtherSpeech, other_phone_cost);
+      add_filler(Learn("other", {phone}), HeardSpan::Kind::kOtherSpeech, kOtherPhoneCost);
     }
 
     ps_unset_search(recogniser, kSearchName);
@@ -83,6 +84,9 @@ struct WordAligner::Decoder {
 };
 
 std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, double warp) {
+  // The recogniser keeps the warp in a global while it is set up.
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
   err_set_logfp(nullptr);
   // clang-format off
   cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE,
@@ -101,9 +105,8 @@ WordAligner::WordAligner(std::unique_ptr<Decoder> decoder) : decoder_(std::move(
 WordAligner::~WordAligner() = default;
 
 std::vector<HeardSpan> WordAligner::Align(std::span<const std::int16_t> samples,
-                                          const std::vector<std::vector<Pronunciation>>& words,
-                                          double other_phone_cost) {
-  const auto meanings = decoder_->ListenFor(words, other_phone_cost);
+                                          const std::vector<std::vector<Pronunciation>>& words) {
+  const auto meanings = decoder_->ListenFor(words);
   if (meanings.empty()) return {};
   ps_decoder_t* recogniser = decoder_->recogniser;
   ps_start_stream(recogniser);
@@ -116,9 +119,10 @@ std::vector<HeardSpan> WordAligner::Align(std::span<const std::int16_t> samples,
     const auto meaning = meanings.find(ps_seg_word(segment));
     if (meaning == meanings.end()) continue;  // A jump over missing words.
     HeardSpan span = meaning->second;
+    int first_frame = 0;
     int last_frame = 0;
-    ps_seg_frames(segment, &span.first_frame, &last_frame);
-    span.frames = last_frame - span.first_frame + 1;
+    ps_seg_frames(segment, &first_frame, &last_frame);
+    span.frames = last_frame - first_frame + 1;
     int32 acoustic = 0;
     ps_seg_prob(segment, &acoustic, nullptr, nullptr);
     span.cost = -acoustic * kNatsPerAcousticUnit;

@@ -15,10 +15,8 @@ struct HeardSpan {
   enum class Kind { kWord, kOtherSpeech, kSilence };
 
   Kind kind = Kind::kSilence;
-  int phones = 0;       ///< Of a word.
-  int word = 0;         ///< Its place in the line.
-  int first_frame = 0;  ///< Frames are 10 ms long.
-  int frames = 0;
+  std::size_t word = 0;  ///< A word's place in the line.
+  int frames = 0;        ///< Of 10 ms each.
   /// How much worse, in nats, it explains the sound than the best sound unit of each frame would.
   double cost = 0;
 };
@@ -33,10 +31,8 @@ class WordAligner {
   static std::unique_ptr<WordAligner> Make(const std::string& model_folder, double warp);
   ~WordAligner();
 
-  /// `other_phone_cost` is what each phone outside the line is charged, in nats: the higher, the more
-  /// readily speech is taken for the line's words.
   std::vector<HeardSpan> Align(std::span<const std::int16_t> samples,
-                               const std::vector<std::vector<Pronunciation>>& words, double other_phone_cost);
+                               const std::vector<std::vector<Pronunciation>>& words);
 
  private:
   struct Decoder;

@@ -30,9 +30,13 @@ bool Save(const std::string& filename, const AudioClip& clip) {
   const std::string folder = filename.starts_with('/') ? "" : App::Machine().folders.data + "/";
   const std::string path = folder + WithExtension(filename);
   log::Debug("Saving audio clip too: {}", path);
+  return files::Write(path, Encode(clip));
+}
+
+std::string Encode(const AudioClip& clip) {
   std::string file = Header(clip);
   AppendSamples(file, clip.Samples());
-  return files::Write(path, file);
+  return file;
 }
 
 AudioClip TrimSilence(const AudioClip& clip, float min) {

@@ -18,6 +18,9 @@ bool Save(const std::string& filename, const AudioClip& clip);
 /// each end. None when nothing is left.
 AudioClip TrimSilence(const AudioClip& clip, float min);
 
+/// The bytes of the file.
+std::string Encode(const AudioClip& clip);
+
 // The steps of `Save`, for a caller that spreads them over several frames.
 std::string WithExtension(const std::string& filename);
 std::string Header(const AudioClip& clip);
