@@ -1,0 +1,7 @@
+#include "base/version.h"
+
+namespace lyrabee {
+
+const char* Version() { return LYRABEE_VERSION; }
+
+}  // namespace lyrabee
