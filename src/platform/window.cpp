@@ -48,16 +48,16 @@ class Window::Surface final : public QRasterWindow {
 
   std::vector<InputEvent> TakeInput() { return input_.Drain(); }
 
-  bool Show(DrawList list) {
+  bool Show(DrawList list, Renderer& renderer) {
     // A larger window is filled by stretching: drawing at its own size would cost too many frames.
     const QSize size = (Screen().size() * devicePixelRatio()).boundedTo(kDesign);
-    const bool same =
-        size == QSize(picture_.Width(), picture_.Height()) && list == shown_ && renderer_.IsSettled();
+    const bool same = size == QSize(picture_.Width(), picture_.Height()) && list == shown_ && sharp_;
     if (same || !isExposed()) return false;
     shown_ = std::move(list);
     picture_ = {};  // lets the renderer paint over it
-    picture_ = renderer_.RenderFrame(
+    picture_ = renderer.RenderFrame(
         shown_, {.width = size.width(), .height = size.height(), .background = kLetterbox});
+    sharp_ = renderer.IsSettled();
     // An update alone would be painted some milliseconds later, at an uneven pace.
     update();
     QEvent paint_now(QEvent::UpdateRequest);
@@ -112,9 +112,9 @@ class Window::Surface final : public QRasterWindow {
 
   QEventLoop loop_;
   InputTranslator input_;
-  Renderer renderer_;
   DrawList shown_;
   Image picture_;
+  bool sharp_ = true;
   std::optional<Rect> text_field_;
 };
 
@@ -132,7 +132,7 @@ Window::~Window() = default;
 void Window::Run(const std::function<void(int)>& frame) { surface_->Run(frame); }
 void Window::Close() { surface_->Stop(); }
 std::vector<InputEvent> Window::TakeInput() { return surface_->TakeInput(); }
-bool Window::Show(DrawList list) { return surface_->Show(std::move(list)); }
+bool Window::Show(DrawList list, Renderer& renderer) { return surface_->Show(std::move(list), renderer); }
 void Window::SetTextField(const std::optional<Rect>& field) { surface_->SetTextField(field); }
 
 }  // namespace lyrabee::platform

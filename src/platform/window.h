@@ -12,6 +12,8 @@
 
 namespace lyrabee::platform {
 
+class Renderer;
+
 struct WindowOptions {
   std::string title{};
   int width = 1280;
@@ -34,7 +36,7 @@ class Window {
   /// What the user did since the last call.
   std::vector<InputEvent> TakeInput();
   /// Draws the list, unless the window already shows just that. Tells whether it drew.
-  bool Show(DrawList list);
+  bool Show(DrawList list, Renderer& renderer);
   /// Where the text field that is being edited stands, in design pixels from the top left, or nothing.
   /// The input method and the on-screen keyboard follow it.
   void SetTextField(const std::optional<Rect>& field);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "bench/bench.h"
+#include "driver/driver.h"
+
+namespace lyrabee::bench {
+
+/// Runs `play` on the whole app with a fresh data folder.
+Rows WithDriver(const std::function<Rows(driver::Driver&)>& play);
+
+/// Does what the window does after each of the frames that `play` lets pass, and returns what step and
+/// drawing took together, at 1920 x 1080:
+///
+///     const Area kTrain("train", [] {
+///       return WithDriver([](Driver& app) {
+///         OpenLesson(app, 1, 3, 4);
+///         return FrameRows("stage 1", MeasureFrames(app, [&] { Play(app, Aim::kRight); }));
+///       });
+///     });
+Timings MeasureFrames(driver::Driver& driver, const std::function<void()>& play);
+
+/// The 99th percentile against `limit`, and the slowest frame, in milliseconds.
+Rows FrameRows(const std::string& name, const Timings& frames, double limit = 8);
+
+}  // namespace lyrabee::bench

@@ -1,0 +1,87 @@
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "platform/renderer.h"
+#include "support/virtual_display.h"
+
+// A program of its own with a single test, since a process can connect to a display only once.
+
+namespace lyrabee::platform {
+namespace {
+
+using Kind = InputEvent::Kind;
+using namespace std::chrono_literals;
+
+/// Runs frames until `done` holds, for a minute at most.
+bool RunUntil(Window& window, const std::function<bool()>& done) {
+  int frames_left = 3600;
+  window.Run([&](int steps) {
+    if (done() || (frames_left -= steps) <= 0) window.Close();
+  });
+  return frames_left > 0;
+}
+
+std::string Describe(const InputEvent& event) {
+  switch (event.kind) {
+    case Kind::kPress:
+      return fmt::format("[press {:.0f},{:.0f}]", event.position.x, event.position.y);
+    case Kind::kRelease:
+      return fmt::format("[release {:.0f},{:.0f}]", event.position.x, event.position.y);
+    case Kind::kWheel:
+      return fmt::format("[wheel {:g}]", event.wheel);
+    case Kind::kKeyDown:
+      return event.key == Key::kBack ? "[back]" : event.key == Key::kBackspace ? "[backspace]" : "[key]";
+    case Kind::kText:
+      return event.text;
+    default:
+      return "";
+  }
+}
+
+TEST(RealWindow, LetterboxesItsPictureAndTakesRealClicksAndText) {
+  const test::VirtualDisplay display;
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("QT_IM_MODULE", "compose", 1);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  Window window({.title = "Lyrabee under test"});
+  Renderer renderer;
+  const DrawList red_corner = {{DrawRect{{0, 0, 960, 540}, Color::Hex(0xFF0000)}}};
+  std::string heard;
+  const auto frame = [&] {
+    for (const InputEvent& event : window.TakeInput()) heard += Describe(event);
+    return window.Show(red_corner, renderer);
+  };
+  const auto xdotool = [&](std::vector<std::string> words) {
+    words.insert(words.begin(), "xdotool");
+    ChildProcess tool(words);
+    EXPECT_TRUE(RunUntil(window, [&] { return frame(), tool.Wait(0ms).has_value(); }));
+    EXPECT_EQ(tool.Wait(0ms), 0);
+  };
+
+  // A square window shows the screen at half size, between bars of 210 pixels.
+  xdotool({"search", "--sync", "--onlyvisible", "--name", "Lyrabee under test", "windowmove", "0", "0",
+           "windowsize", "--sync", "960", "960", "windowfocus", "--sync"});
+  ASSERT_TRUE(RunUntil(window, [&] { return frame(), display.PixelAt(479, 479) == 0xFF0000; }));
+  EXPECT_EQ(display.PixelAt(0, 210), 0xFF0000);
+  EXPECT_NE(display.PixelAt(0, 209), 0xFF0000);
+  EXPECT_NE(display.PixelAt(480, 479), 0xFF0000);
+  EXPECT_FALSE(frame()) << "an unchanged screen was drawn again";
+
+  window.SetTextField(Rect{0, 0, 400, 100});
+  xdotool({"mousemove", "100", "260", "mousedown", "1", "mousemove", "480", "480", "mouseup", "1", "click",
+           "3", "click", "4"});
+  xdotool({"type", "Cat 7"});
+  // The accent and its letter come as one commit of the input method.
+  xdotool({"key", "--delay", "200", "dead_acute", "e", "BackSpace", "Escape"});
+  EXPECT_TRUE(RunUntil(window, [&] { return frame(), heard.ends_with("[back]"); }));
+  EXPECT_EQ(heard, "[press 200,100][release 960,540][wheel 1]Cat 7é[backspace][back]");
+}
+
+}  // namespace
+}  // namespace lyrabee::platform
