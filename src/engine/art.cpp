@@ -54,12 +54,11 @@ VectorImage LoadDrawing(const std::string& name, const ColorSwaps& swaps) {
   return drawings[key] = drawing;
 }
 
-Art::Art(std::string name, const ColorSwaps& swaps) : name_(std::move(name)) {
-  if (const VectorImage drawing = name_.empty() ? VectorImage() : LoadDrawing(name_, swaps)) {
-    artwork_ = drawing;
-    size_ = drawing.Size();
-  }
-}
+Art::Art(std::string name, const ColorSwaps& swaps)
+    : Art(name.empty() ? VectorImage() : LoadDrawing(name, swaps), name) {}
+
+Art::Art(const VectorImage& drawing, std::string name)
+    : artwork_(drawing), name_(std::move(name)), size_(drawing ? drawing.Size() : Vec2{}) {}
 
 Art::Art(const platform::Image& image) : artwork_(image) {
   if (!image) return;

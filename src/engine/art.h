@@ -25,6 +25,7 @@ class Art {
   Art(std::string name, const ColorSwaps& swaps = {});
   Art(const char* name) : Art(std::string(name)) {}
   Art(const platform::Image& image);
+  Art(const platform::VectorImage& drawing, std::string name);
 
   /// "prefix_1", "prefix_2" and so on, as far as they exist.
   static std::vector<Art> Frames(const std::string& prefix);
