@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace lyrabee::platform {
 
@@ -14,15 +15,21 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& task)
   // for the same reason the calling thread does none of the work.
   QThreadPool& pool = *QThreadPool::globalInstance();
   const int threads = std::min({static_cast<int>(count), pool.maxThreadCount(), kMaxThreads});
-  std::atomic<std::size_t> next = 0;
-  QSemaphore finished;
+  // It waits for the tasks, not the threads: on a busy machine one may start only when all is done.
+  struct Progress {
+    std::atomic<std::size_t> next = 0;
+    QSemaphore finished;
+  };
+  const auto progress = std::make_shared<Progress>();
   for (int thread = 0; thread < threads; ++thread) {
-    pool.start([&] {
-      for (std::size_t index = next++; index < count; index = next++) task(index);
-      finished.release();
+    pool.start([progress, count, &task] {
+      for (std::size_t index = progress->next++; index < count; index = progress->next++) {
+        task(index);
+        progress->finished.release();
+      }
     });
   }
-  finished.acquire(threads);
+  progress->finished.acquire(static_cast<int>(count));
 }
 
 }  // namespace lyrabee::platform
