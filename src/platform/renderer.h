@@ -23,7 +23,7 @@ struct RenderTarget {
 /// which they appear and kept within a memory budget. It costs nothing until it draws.
 class Renderer {
  public:
-  static constexpr std::size_t kDefaultCacheBytes = std::size_t{96} << 20;
+  static constexpr std::size_t kDefaultCacheBytes = std::size_t{48} << 20;
 
   explicit Renderer(std::size_t cache_bytes = kDefaultCacheBytes);
   ~Renderer();

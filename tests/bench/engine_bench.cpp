@@ -19,19 +19,29 @@ constexpr double kStepLimitMicroseconds = 50;
 void BuildBusyScene(Node& root) {
   root.Add<Picture>("Sky", Art("games/train/sky"));
   for (int i = 0; i < 4; ++i) {
-    root.Add<Picture>("Cloud", Art("games/train/cloud")).At(-800 + 500.0F * i, 400).With<Drift>({.velocity = {12, 0}});
+    root.Add<Picture>("Cloud", Art("games/train/cloud"))
+        .At(-800 + 500.0F * i, 400)
+        .With<Drift>({.velocity = {12, 0}});
   }
   for (const float x : {-960.0F, 960.0F}) {
-    root.Add<Picture>("Country", Art("games/train/country")).At(x, -260).With<Drift>({.velocity = {-300, 0}, .wrap = {1920, 1080}});
+    root.Add<Picture>("Country", Art("games/train/country"))
+        .At(x, -260)
+        .With<Drift>({.velocity = {-300, 0}, .wrap = {1920, 1080}});
   }
   for (int i = 0; i < 5; ++i) {
-    root.Add<Puppet>("Panda", {.art = "shell/kit/panda", .clips = "shell/kit/everyday"}).At(-720 + 360.0F * i, -500).Scaled(0.6F);
+    root.Add<Puppet>("Panda", {.art = "shell/kit/panda", .clips = "shell/kit/everyday"})
+        .At(-720 + 360.0F * i, -500)
+        .Scaled(0.6F);
   }
   for (int i = 0; i < 45; ++i) {
     const auto card = root.Add("Card").At(-840 + 120.0F * (i % 15), 320 - 10.0F * (i - i % 15));
-    const auto face = card.Add<Picture>("Face", Art("shell/kit/tile")).Sized(110, 130).With<Sway>({.degrees = 4, .phase = i / 45.0});
+    const auto face = card.Add<Picture>("Face", Art("shell/kit/tile"))
+                          .Sized(110, 130)
+                          .With<Sway>({.degrees = 4, .phase = i / 45.0});
     face.Add<Picture>("Word", Art("noto:cat")).Sized(70, 70).At(0, 20);
-    face.Add<Label>("Text", {.text = fmt::format("cat {}", i), .style = {.font = Font::kLearning, .size = 28}}).At(0, -36);
+    face.Add<Label>("Text",
+                    {.text = fmt::format("cat {}", i), .style = {.font = Font::kLearning, .size = 28}})
+        .At(0, -36);
     tween::Scale(card, 1.05F, 0.6, {.ease = Ease::kOutBack, .passes = tween::kForever, .ping_pong = true});
   }
 }
@@ -49,7 +59,8 @@ const Area kEngine("engine", [] {
       app.Wait(kSeconds);
     }
     Rows rows = FrameRows("a busy scene, stepped and drawn", MeasureFrames(app, [&] { app.Wait(kSeconds); }));
-    rows.push_back({"a step of it without drawing, median", steps.Median() * 1000, "us", kStepLimitMicroseconds});
+    rows.push_back(
+        {"a step of it without drawing, median", steps.Median() * 1000, "us", kStepLimitMicroseconds});
     return rows;
   });
 });
