@@ -1,0 +1,130 @@
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/animation/particles.h"
+#include "engine/animation/puppet.h"
+#include "engine/canvas.h"
+#include "engine/engine_fixture.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+
+namespace lyrabee::test {
+namespace {
+
+using Animation = EngineFixture;
+using Drawing = EngineFixture;
+
+TEST_F(Animation, AStateAppliesAtOnceWritesOnlyItsKeysAndHandsOver) {
+  auto animator = root.Add<Animator>("sign").At(0, 7);
+  Node& node = animator;
+  animator->Define("Idle").Key(node, Property::kAlpha, {{0, 0.5}});
+  animator->Define("Slide")
+      .Key(node, Property::kX, {{0, 10}, {1, 70, Ease::kLinear}})
+      .Cue(0.75, Note("cue"))
+      .Then("Idle");
+  animator->DefineTrigger("Go", "Slide");
+
+  animator->SetTrigger("Go");
+  EXPECT_EQ(animator->Length(), 1);
+  EXPECT_EQ(node.X(), 10);
+  animator->Play("Slide", 0.5);
+  animator->SetSpeed(0.5);
+  Step(20);
+  EXPECT_LT(Distance(node.Position(), {50, 7}), 0.01);
+  Step(41);
+  EXPECT_EQ(animator->State(), "Idle");
+  EXPECT_EQ(node.X(), 70);
+  EXPECT_EQ(Noted(), Lines{"cue"});
+}
+
+TEST_F(Animation, ACrossFadeStartsFromWhereThingsAreAndHidingReturnsToTheDefault) {
+  auto animator = root.Add<Animator>("sign");
+  animator->Define("Left").Key(animator, Property::kX, {{0, -100}});
+  animator->Define("Right").Key(animator, Property::kX, {{0, 100}});
+  animator->SetDefaultState("Left");
+  animator->CrossFade("Right", 1);
+  Step(15);
+  EXPECT_NEAR(animator.GetNode().X(), -50, 0.01);
+  animator->SetActive(false);
+  animator->SetActive(true);
+  EXPECT_EQ(animator->State(), "Left");
+}
+
+TEST_F(Animation, APuppetsPartsCarryTheirAnchorsAndSwapTheirAlternates) {
+  auto panda = root.Add<Puppet>("panda", "shell/kit/panda", "shell/kit/everyday");
+  const Node& head = panda->AddAnchor("hat", "head");
+  const float standing = head.Y();
+  const std::size_t parts = CollectDrawList(root).size();
+  EXPECT_NEAR(standing, 672 - 396, 5);
+
+  panda->Play("Cheer");
+  float highest = standing;
+  while (panda->State() == "Cheer") {
+    Step();
+    highest = std::max(highest, head.Y());
+    ASSERT_EQ(CollectDrawList(root).size(), parts);
+  }
+  EXPECT_GT(highest, standing + 30);
+}
+
+TEST_F(Animation, AParticleBurstDiesAway) {
+  auto spray =
+      root.Add<Particles>("spray", {.arts = {"shell/kit/particle-star"}, .burst = 12, .seconds = {0.5, 1}});
+  Step(20);
+  EXPECT_EQ(CollectDrawList(root).size(), 12);
+  Step(45);
+  EXPECT_EQ(spray->Count(), 0);
+}
+
+TEST_F(Drawing, SubtreesRenderAloneWithInheritedAlphaClipsAndYUp) {
+  root.Add<Swatch>("other", Color::Hex(0x00FF00)).Sized(kDesignSize);
+  auto window = root.Add<ClipPanel>("window").Sized(100, 100).At(0, 50).Faded(0.5);
+  window.Add<Swatch>("red", Color::Hex(0xFF0000)).Sized(400, 400);
+  const platform::Image image = RenderToImage(window, Rect::Around({}, {200, 200}), 20, 20);
+  EXPECT_NEAR(image.PixelAt(10, 5).g, 0.5, 0.01);
+  EXPECT_EQ(image.PixelAt(10, 15), kWhite);
+  EXPECT_EQ(image.PixelAt(1, 5), kWhite);
+}
+
+TEST_F(Drawing, LabelsReadBothMarkupsAndShrinkToFit) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[000000][EE4450]c[-]at[-]", "cat"},
+      {"<color=#EE4450>c</color>at", "cat"},
+      {"[not] [12345] <color=red>x [-", "[not] [12345] <color=red>x [-"},
+  };
+  auto label = root.Add<Label>("label", {.style = {.size = 72}, .single_line = true}).Sized(200, 0);
+  for (const auto& [marked, plain] : cases) {
+    label->SetText(marked);
+    EXPECT_EQ(label->PlainText(), plain);
+    EXPECT_LE(label->TextSize().x, 201);
+  }
+  label->SetText("[EE4450]c[-]at");
+  EXPECT_EQ(label->FittedSize(), 72);
+  EXPECT_EQ(label->LetterRects().size(), 3);
+  label->SetMarkup(false);
+  EXPECT_EQ(label->PlainText(), "[EE4450]c[-]at");
+}
+
+void ForEachAsset(const std::string& folder, const std::function<void(const std::string& name)>& visit) {
+  const std::string path = files::Resource("assets/" + folder);
+  for (const std::string& file : files::ListFiles(path)) visit(folder + files::Name(file));
+  for (const std::string& below : files::ListFolders(path))
+    ForEachAsset(folder + files::Name(below) + "/", visit);
+}
+
+TEST_F(Drawing, EveryDrawingShowsSomethingAndEveryClipsFileIsWhole) {
+  log::SetListener([this](log::Level, std::string_view line) { diary.emplace_back(line); });
+  ForEachAsset("", [](const std::string& file) {
+    const std::string name = file.substr(0, file.find('.'));
+    if (file.ends_with(".svg")) EXPECT_FALSE(LoadDrawing(name).InkBounds().Empty()) << file;
+    if (!file.ends_with(".clips.json")) return;
+    const PuppetClips& clips = PuppetClips::Load(name);
+    for (const auto& [state, clip] : clips.clips) {
+      EXPECT_TRUE(clip.next.empty() || clips.clips.contains(clip.next)) << file << " " << state;
+    }
+  });
+  log::SetListener({});
+  EXPECT_EQ(diary, Lines{});
+}
+
+}  // namespace
+}  // namespace lyrabee::test
