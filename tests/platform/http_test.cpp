@@ -89,6 +89,7 @@ TEST(HttpClient, AnswersOnTheMainLoopAndGivesUpWhatIsDropped) {
   test::ScriptedProxy host;
   host.Always("/stall", Reply::Stall());
   host.Always("/quick", Reply::Body("done"));
+  host.Always("/late", Reply::Body("late").Held());
   WorkQueue work;
   HttpClient client(work, /*repeatable=*/false);
   client.limits.silence = 1h;  // Only dropping the request can end the stall.
@@ -103,6 +104,14 @@ TEST(HttpClient, AnswersOnTheMainLoopAndGivesUpWhatIsDropped) {
   work.Deliver();
   EXPECT_TRUE(quick.IsDone());
   EXPECT_EQ(quick.Response().body, "done");
+
+  const HttpTransfer late = client.Send(HttpRequest::Get(host.Address() + "/late"));
+  work.Deliver();
+  EXPECT_FALSE(late.IsDone());
+  host.Release();
+  work.WaitUntilIdle();
+  work.Deliver();
+  EXPECT_EQ(late.Response().body, "late");
 }
 
 TEST(Crypto, AgreesWithPublishedValues) {
