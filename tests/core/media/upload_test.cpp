@@ -22,7 +22,8 @@ class Uploads : public NetFixture {
 
   Calls Upload(const std::string& remote_path, const std::string& content) {
     EXPECT_TRUE(files::Write(file, content));
-    Container::AzureManager::Instance().Upload(remote_path, file, NoteWith<const std::string&>("at"), Note("fail"));
+    Container::AzureManager::Instance().Upload(remote_path, file, NoteWith<const std::string&>("at"),
+                                               Note("fail"));
     Step();
     EXPECT_FALSE(shell->ring);
     return shell->TakeCalls();
@@ -51,16 +52,18 @@ TEST_F(Uploads, TheRequestIsSignedExactly) {
   using namespace std::chrono;
   Machine().clock.Set(sys_days(2026y / December / 17) + 14h + 43min + 42s);
   proxy.Always("", Reply::Status(201));
-  EXPECT_EQ(Upload("Profile/a.png", std::string(1000, 'a')), Calls{"at " + proxy.Address() + "/upload/Profile/a.png"});
+  EXPECT_EQ(Upload("Profile/a.png", std::string(1000, 'a')),
+            Calls{"at " + proxy.Address() + "/upload/Profile/a.png"});
 
   const HttpRequest sent = proxy.TakeRequests().at(0);
   EXPECT_EQ(sent.method + " " + sent.url, "PUT /upload/Profile/a.png");
   EXPECT_EQ(sent.body, std::string(1000, 'a'));
   EXPECT_THAT(sent.headers,
-              testing::IsSupersetOf({Pair("Authorization", "SharedKey localstore:xrv3PpFmE3e9G6I50eaJWzTPK5cxA/W8wHhpfCOXLSI="),
-                                     Pair("x-ms-version", "2015-02-21"), Pair("x-ms-blob-type", "BlockBlob"),
-                                     Pair("x-ms-date", "Thu, 17 Dec 2026 14:43:42 GMT"),
-                                     Pair("Content-Type", "application/octet-stream")}));
+              testing::IsSupersetOf(
+                  {Pair("Authorization", "SharedKey localstore:xrv3PpFmE3e9G6I50eaJWzTPK5cxA/W8wHhpfCOXLSI="),
+                   Pair("x-ms-version", "2015-02-21"), Pair("x-ms-blob-type", "BlockBlob"),
+                   Pair("x-ms-date", "Thu, 17 Dec 2026 14:43:42 GMT"),
+                   Pair("Content-Type", "application/octet-stream")}));
 }
 
 TEST_F(Uploads, AMissingFileFailsAtOnceAndAFollowingUploadKeepsItsRing) {
@@ -83,8 +86,8 @@ TEST_F(Uploads, AMissingFileFailsAtOnceAndAFollowingUploadKeepsItsRing) {
 }
 
 TEST_F(Uploads, AzuriteAcceptsThemAndRefusesAWrongKey) {
-  ChildProcess azurite({LYRABEE_AZURITE, "--blobHost", "127.0.0.1", "--blobPort", "0", "--inMemoryPersistence",
-                        "--disableTelemetry", "--silent"},
+  ChildProcess azurite({LYRABEE_AZURITE, "--blobHost", "127.0.0.1", "--blobPort", "0",
+                        "--inMemoryPersistence", "--disableTelemetry", "--silent"},
                        {.environment = {{"AZURITE_ACCOUNTS", "localstore:" + Addresses().storage_key}}});
   std::string line;
   while (line.find("listens on") == std::string::npos) line = azurite.ReadLine(120s).value();
@@ -93,7 +96,9 @@ TEST_F(Uploads, AzuriteAcceptsThemAndRefusesAWrongKey) {
   ASSERT_EQ(CreateContainer(), 201);
 
   const std::string uploads = Addresses().blob_url + "upload/";
-  const auto stored = [&](const std::string& name) { return platform::PerformHttp(HttpRequest::Get(uploads + name)); };
+  const auto stored = [&](const std::string& name) {
+    return platform::PerformHttp(HttpRequest::Get(uploads + name));
+  };
   const std::string video = platform::RandomBytes(3'000'000);
   EXPECT_EQ(Upload("SongPreform/a b.mp4", video), Calls{"at " + uploads + "SongPreform/a%20b.mp4"});
   EXPECT_TRUE(stored("SongPreform/a%20b.mp4").body == video);

@@ -5,7 +5,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kDormant = "휴면계정입니다. 휴면 해제 처리 중이오니, 잠시 후 다시 시도해 주시기 바랍니다.";
+constexpr const char* kDormant =
+    "휴면계정입니다. 휴면 해제 처리 중이오니, 잠시 후 다시 시도해 주시기 바랍니다.";
 constexpr const char* kTaken = "이미 등록된 email 이 있습니다.";
 
 class Answers : public NetFixture {
@@ -62,7 +63,8 @@ TEST_F(Answers, EachClassOfResultCodeGetsItsPopupAndFollowUp) {
   EXPECT_EQ(Machine().DialogsTwin().opened_addresses, Calls{"https://example.org/store"});
   EXPECT_FALSE(Machine().preferences.HasKey("Auto_Login"));
 
-  for (const int code : {1, 117, 130}) EXPECT_EQ(Outcome(Reply::Code(code, kDormant)), Calls{fmt::format("ok {}", code)});
+  for (const int code : {1, 117, 130})
+    EXPECT_EQ(Outcome(Reply::Code(code, kDormant)), Calls{fmt::format("ok {}", code)});
   EXPECT_EQ(Machine().preferences.GetInt("Auto_Login"), 1);
 
   LoadTable(R"("not a list")");
@@ -70,8 +72,9 @@ TEST_F(Answers, EachClassOfResultCodeGetsItsPopupAndFollowUp) {
 }
 
 TEST_F(Answers, ABrokenTransferLogsOutAndRunsNeitherAction) {
-  for (const Reply& reply : {Reply::Status(503), Reply::HangUp(), Reply::Code(1).Cut(), Reply::Body(""), Reply::Body("<html>"),
-                             Reply::Body("[1]"), Reply::Body(std::string(200'000, '[')), Reply::Stall()}) {
+  for (const Reply& reply :
+       {Reply::Status(503), Reply::HangUp(), Reply::Code(1).Cut(), Reply::Body(""), Reply::Body("<html>"),
+        Reply::Body("[1]"), Reply::Body(std::string(200'000, '[')), Reply::Stall()}) {
     if (reply.held) Machine().http.limits.silence = 100ms;
     EXPECT_EQ(Outcome(reply), (Calls{"[Network Error.]", "Logout"})) << reply.body.substr(0, 20);
   }

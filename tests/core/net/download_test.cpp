@@ -10,7 +10,9 @@ constexpr int kPlentyOfFrames = 20;
 
 class Downloads : public NetFixture {
  protected:
-  void Fetch(const std::string& address) { Net().DownloadCashFolder(address, NoteWith<const std::string&>("got")); }
+  void Fetch(const std::string& address) {
+    Net().DownloadCashFolder(address, NoteWith<const std::string&>("got"));
+  }
 
   const std::string cache = data + "/CashData/";
 };
@@ -65,15 +67,17 @@ TEST_F(Downloads, AFailureLeavesNoFileReportsNothingAndStallsNothing) {
 }
 
 TEST_F(Downloads, AClipComesFromTheWebOrAFileOrIsNone) {
-  const std::string wav = SavWav::Encode(AudioClip::FromSamples("", std::vector<float>(800, 0.25F), 1, 16000));
+  const std::string wav =
+      SavWav::Encode(AudioClip::FromSamples("", std::vector<float>(800, 0.25F), 1, 16000));
   ASSERT_TRUE(files::Write(dir / "a.wav", wav));
   proxy.Always("/a.wav", Reply::Body(wav));
   proxy.Always("/noise.mp3", Reply::Body("not sound"));
 
-  for (const auto& [address, samples] : std::vector<std::pair<std::string, int>>{{proxy.Address() + "/a.wav", 800},
-                                                                                 {"file://" + (dir / "a.wav"), 800},
-                                                                                 {proxy.Address() + "/noise.mp3", 0},
-                                                                                 {proxy.Address() + "/missing.wav", 0}}) {
+  for (const auto& [address, samples] :
+       std::vector<std::pair<std::string, int>>{{proxy.Address() + "/a.wav", 800},
+                                                {"file://" + (dir / "a.wav"), 800},
+                                                {proxy.Address() + "/noise.mp3", 0},
+                                                {proxy.Address() + "/missing.wav", 0}}) {
     int heard = -1;
     Container::ConnectManager::Instance().GetAudioClip(
         address, Do<AudioClip>([&heard](const AudioClip& clip) { heard = clip ? clip.SampleCount() : 0; }));

@@ -36,7 +36,8 @@ class ClientAndServer : public NetFixture, public testing::WithParamInterface<Ve
   template <class... Parameters>
   Json Succeeds(void (NetworkManager::*operation)(Parameters...), auto... arguments) {
     Json given;
-    (Net().*operation)(arguments..., {&Net(), [&given](auto... value) { given = Json::Array({value...}); }}, {});
+    (Net().*operation)(arguments..., {&Net(), [&given](auto... value) { given = Json::Array({value...}); }},
+                       {});
     Step();
     EXPECT_TRUE(given.IsArray()) << Log();
     return given.At(0);
@@ -49,20 +50,23 @@ class ClientAndServer : public NetFixture, public testing::WithParamInterface<Ve
   }
 
   int JoinWithAvatar() {
-    Succeeds(&NetworkManager::Request_Player_Join, Json_Req_Player_Join{.password = kPassword, .email = kEmail});
+    Succeeds(&NetworkManager::Request_Player_Join,
+             Json_Req_Player_Join{.password = kPassword, .email = kEmail});
     LoadAccount();
-    const Json avatar =
-        Succeeds(&NetworkManager::Request_Player_MakeAvatar, Json_Req_Player_MakeAvatar{Account().UserID, "미아", 2, 1, 2, 3});
+    const Json avatar = Succeeds(&NetworkManager::Request_Player_MakeAvatar,
+                                 Json_Req_Player_MakeAvatar{Account().UserID, "미아", 2, 1, 2, 3});
     LoadAccount();
     return avatar.AsInt();
   }
 
   /// All of the progress that the device credits by itself, for the lessons played here.
   static std::string Describe(const StudyInfo& info) {
-    std::string text = fmt::format("at {} {} {}, before {} {}, totals {} {}\n", info.LastStep, info.LastLesosn,
-                                   info.LastAct, info.BeforeStep, info.BeforeLesson, info.sumLpoint, info.sumUpoint);
+    std::string text =
+        fmt::format("at {} {} {}, before {} {}, totals {} {}\n", info.LastStep, info.LastLesosn, info.LastAct,
+                    info.BeforeStep, info.BeforeLesson, info.sumLpoint, info.sumUpoint);
     for (int lesson = 1; lesson <= kLessons; ++lesson) {
-      for (const ActStudyInfo& act : info.arActInfo[0][lesson - 1]) text += fmt::format("{}x{} ", act.sumRetry, act.sumLpoint);
+      for (const ActStudyInfo& act : info.arActInfo[0][lesson - 1])
+        text += fmt::format("{}x{} ", act.sumRetry, act.sumLpoint);
       text += fmt::format("resumes at {}\n", std::max(info.GetStage(1, lesson, kGame), 1));
     }
     return text;
@@ -72,8 +76,10 @@ class ClientAndServer : public NetFixture, public testing::WithParamInterface<Ve
   std::optional<server::Server> server;
 };
 
-INSTANTIATE_TEST_SUITE_P(Flavours, ClientAndServer, testing::Values(VersionState::GLOBAL, VersionState::DOMESTIC),
-                         [](const auto& info) { return info.param == VersionState::GLOBAL ? "Global" : "Domestic"; });
+INSTANTIATE_TEST_SUITE_P(Flavours, ClientAndServer,
+                         testing::Values(VersionState::GLOBAL, VersionState::DOMESTIC), [](const auto& info) {
+                           return info.param == VersionState::GLOBAL ? "Global" : "Domestic";
+                         });
 
 TEST_P(ClientAndServer, EveryOperationWorksAndNoSecretIsLogged) {
   using N = NetworkManager;
@@ -83,7 +89,8 @@ TEST_P(ClientAndServer, EveryOperationWorksAndNoSecretIsLogged) {
   };
 
   Succeeds(&N::Request_Player_Check_SNS_Account, Auth_Type::Kakao, "kakao-key");
-  Succeeds(&N::Request_Player_Join, Json_Req_Player_Join{.email = "k@b.c", .sns = "K", .snsUserKey = "kakao-key"});
+  Succeeds(&N::Request_Player_Join,
+           Json_Req_Player_Join{.email = "k@b.c", .sns = "K", .snsUserKey = "kakao-key"});
   Succeeds(&N::Request_Session_Login, Json_Req_Session_Login{.sns = "K", .snsUserKey = "kakao-key"});
   EXPECT_EQ(Account().SNS, "K");
   Succeeds(&N::Request_Player_Check_Email, kEmail);
@@ -100,7 +107,8 @@ TEST_P(ClientAndServer, EveryOperationWorksAndNoSecretIsLogged) {
   EXPECT_TRUE(shell->popups.empty());
   Net().Request_Player_Search_Pass(kEmail, {});
   Step();
-  EXPECT_THAT(shell->Close(), HasSubstr(GetParam() == VersionState::GLOBAL ? "sends no mail" : "메일을 보내지"));
+  EXPECT_THAT(shell->Close(),
+              HasSubstr(GetParam() == VersionState::GLOBAL ? "sends no mail" : "메일을 보내지"));
 
   Succeeds(&N::Request_Player_Change_KidInfo, Json_Req_Player_Kid_Info{user, "Mia", "5", "F"});
   Succeeds(&N::Request_Player_Check_Pass, kPassword);
@@ -122,10 +130,12 @@ TEST_P(ClientAndServer, EveryOperationWorksAndNoSecretIsLogged) {
 
   ASSERT_TRUE(files::Write(dir / "song.mp4", "video"));
   std::string movie;
-  AzureManager::Instance().Upload("SongPreform/song.mp4", dir / "song.mp4",
-                                  Do<const std::string&>([&](const std::string& address) { movie = address; }));
+  AzureManager::Instance().Upload(
+      "SongPreform/song.mp4", dir / "song.mp4",
+      Do<const std::string&>([&](const std::string& address) { movie = address; }));
   Step();
-  Succeeds(&N::Request_Study_Upload_Perform, Json_Req_Stury_Upload_Perform{user, avatar, 1, 1, "old", 0, movie, movie});
+  Succeeds(&N::Request_Study_Upload_Perform,
+           Json_Req_Stury_Upload_Perform{user, avatar, 1, 1, "old", 0, movie, movie});
   Succeeds(&N::Request_Study_Change_Perform, 1, "new");
   const Json performance = Succeeds(&N::Request_Study_PerformList)["playerPerformances"].At(0);
   EXPECT_EQ(performance["title"].AsString(), "new");
@@ -139,7 +149,8 @@ TEST_P(ClientAndServer, EveryOperationWorksAndNoSecretIsLogged) {
   Succeeds(&N::Request_Help_Change_User_Read, message, 1);
   Succeeds(&N::Request_Message_Get_EPoint, message);
   Succeeds(&N::Request_Help_QnA_Add, "title", "question");
-  Succeeds(&N::Request_Help_Change_User_Read, Succeeds(&N::Request_Help_QnA_List)["qnaList"].At(0)["qnaIdx"].AsInt(), 2);
+  Succeeds(&N::Request_Help_Change_User_Read,
+           Succeeds(&N::Request_Help_QnA_List)["qnaList"].At(0)["qnaIdx"].AsInt(), 2);
   Succeeds(&N::Request_Player_AttendInfo);
   Succeeds(&N::Request_Reload_All);
   EXPECT_FALSE(Account().IsNoti());
@@ -150,7 +161,8 @@ TEST_P(ClientAndServer, EveryOperationWorksAndNoSecretIsLogged) {
   Succeeds(&N::Request_Player_Resign);
 
   ASSERT_THAT(Log(), HasSubstr("Request_Player_Change_Info"));
-  for (const std::string& secret : Calls{kPassword, "new-secret-2", "kakao-key", session, server->Storage().key}) {
+  for (const std::string& secret :
+       Calls{kPassword, "new-secret-2", "kakao-key", session, server->Storage().key}) {
     EXPECT_THAT(Log(), Not(HasSubstr(secret)));
   }
 }
@@ -170,7 +182,7 @@ TEST_P(ClientAndServer, ProgressAfterARestartIsWhatTheDeviceHadCredited) {
     const int outcome = roll(5);
     if (outcome >= 2) {
       flow.AddScore(1 + roll(9));
-      game && flow.CurStage < 3 ? flow.GameStageComplete({}, {}) : flow.ActivityComplete();
+      game&& flow.CurStage < 3 ? flow.GameStageComplete({}, {}) : flow.ActivityComplete();
     } else if (outcome == 1) {
       flow.GameClearCheck();
     }  // Else the child goes home, and the play never ends.

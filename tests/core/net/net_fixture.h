@@ -24,14 +24,17 @@ class NetFixture : public CoreFixture {
   }
 
   static Container::ServerAddresses& Addresses() { return Container::VersionManager::Instance().Addresses; }
-  static void SetFlavour(Container::VersionState flavour) { Container::VersionManager::Instance().Ver = flavour; }
+  static void SetFlavour(Container::VersionState flavour) {
+    Container::VersionManager::Instance().Ver = flavour;
+  }
   static Container::NetworkManager& Net() { return Container::NetworkManager::Instance(); }
   static Container::AccountManager& Account() { return Container::AccountManager::Instance(); }
 
   /// An action that adds `name` and its argument to the shell's `calls`.
   template <class Value>
   Action<Value> NoteWith(std::string name) {
-    return Do<Value>([this, name](Value value) { shell->calls.push_back(fmt::format("{} {}", name, value)); });
+    return Do<Value>(
+        [this, name](Value value) { shell->calls.push_back(fmt::format("{} {}", name, value)); });
   }
 
   ScriptedProxy proxy;
