@@ -48,7 +48,6 @@ TEST_F(DataManagerTest, TheLessonBeforeIsReadOnlyWhenItIsAnotherAndOnTheDevice) 
 }
 
 TEST_F(DataManagerTest, TheStoryBookGetsItsPagesEvenAfterTheVideoCachedTheStoryWithout) {
-  EXPECT_FALSE(store.GetStoryData(1, 1, true));
   Install(1, 1);
   const auto first_page = [this] { return store.GetLessonData(1, 1)->StoryInfo->GetScriptPage(0); };
   store.LoadStroyData(1, 1, false);
@@ -65,6 +64,13 @@ TEST_F(DataManagerTest, TheStoryBookGetsItsPagesEvenAfterTheVideoCachedTheStoryW
   EXPECT_FALSE(first_page());
   store.LoadStroyData(1, 1, true);
   EXPECT_TRUE(first_page());
+}
+
+TEST_F(DataManagerTest, LookupsNeedTheDownloadAndLeaveTheCacheAlone) {
+  EXPECT_FALSE(store.GetWordgData(1, 1) || store.GetSongData(1, 1) || store.GetStoryData(1, 1, true));
+  Install(1, 1);
+  EXPECT_TRUE(store.GetWordgData(1, 1) && store.GetSongData(1, 1) && store.GetStoryData(1, 1, true));
+  EXPECT_FALSE(store.ContaineLessonData(1, 1));
 }
 
 TEST_F(DataManagerTest, ACachedSongThatWasClearedIsReadAgain) {
