@@ -17,7 +17,7 @@ std::string LocalServerFolder(const platform::Folders& folders) { return folders
 LocalServer::LocalServer(const platform::Folders& folders, const Settings& settings)
     : folder_(LocalServerFolder(folders)),
       process_({files::ProgramFolder() + "/lyrabee-server", "--data", folder_, "--port", "0", "--cache",
-                folders.cache + "/packages"},
+                folders.cache},
                // Not as arguments, which every user of the machine can see.
                {.environment = {{"LYRABEE_STORAGE_ACCOUNT", settings.addresses.storage_account},
                                 {"LYRABEE_STORAGE_KEY", settings.addresses.storage_key}}}) {}

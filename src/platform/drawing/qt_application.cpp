@@ -8,6 +8,9 @@
 
 #include "base/log.h"
 
+// Read by the leak checker of sanitized builds. Qt brings in two libraries whose caches it takes for leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
+
 namespace lyrabee::platform {
 namespace {
 
