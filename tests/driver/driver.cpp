@@ -24,6 +24,22 @@ using Kind = platform::InputEvent::Kind;
 constexpr double kTapSeconds = 0.05;
 /// In pixels a frame; what only bobs or breathes is slower.
 constexpr float kRestingSpeed = 1.5F;
+/// The server is silent while it builds a lesson, which on a busy machine takes longer than the app would
+/// wait.
+constexpr std::chrono::minutes kLessonBuildPatience{5};
+
+/// For the message of a failure, which an error popup on top often explains.
+std::string FrontmostTexts() {
+  constexpr int kMostTexts = 4;
+  const std::vector<VisibleNode> nodes = Target::Anything().FindAll();
+  std::string texts;
+  int count = 0;
+  for (auto node = nodes.rbegin(); node != nodes.rend() && count < kMostTexts; ++node) {
+    if (node->text.value_or("").empty()) continue;
+    texts += fmt::format("{} \"{}\"", count++ == 0 ? "; in front:" : ",", *node->text);
+  }
+  return texts;
+}
 
 std::int64_t FramesIn(double seconds) {
   return static_cast<std::int64_t>(
@@ -72,6 +88,7 @@ void Driver::Start(platform::TimePoint now) {
 
   Settings settings = options_.settings;
   if (settings.UsesLocalServer()) {
+    machine.http.limits.silence = kLessonBuildPatience;
     server::ServerOptions serving{.data = LocalServerFolder(machine.folders),
                                   .now = [&machine] { return machine.clock.Now(); }};
     if (!settings.addresses.storage_account.empty())
@@ -124,7 +141,8 @@ void Driver::Wait(double seconds) {
 
 void Driver::Until(const std::function<bool()>& done, const std::string& what, double patience) {
   for (std::int64_t left = FramesIn(patience); !done(); --left) {
-    if (left <= 0) throw Failure(fmt::format("waited {:g} s in {} for {}", patience, Scene(), what));
+    if (left <= 0)
+      throw Failure(fmt::format("waited {:g} s in {} for {}{}", patience, Scene(), what, FrontmostTexts()));
     Step();
   }
 }
