@@ -19,11 +19,14 @@ namespace {
 
 // The rate that the filters below are written for.
 constexpr int kFrequency = 16000;
+// Silence after the voice pushes its last samples through filters that work in blocks.
+constexpr std::size_t kTailSamples = kFrequency / 2;
 
 constexpr std::array<const char*, kVoiceEffectCount> kFilters = {
     "anull",
-    // Played faster or slower for the pitch, then stretched back to the old pace.
-    "asetrate=22400,aresample=16000,atempo=0.714286",
+    // Played faster or slower for the pitch, then stretched back to the old pace. Slowing down makes
+    // sounds start early, which the delay makes up for.
+    "asetrate=22400,aresample=16000,atempo=0.714286,adelay=40",
     "asetrate=12000,aresample=16000,atempo=1.333333",
     "aecho=0.8:0.8:60|130|210|320:0.4|0.3|0.2|0.12",
     "highpass=f=600,lowpass=f=3000,volume=4,asoftclip=type=tanh,volume=0.6,aecho=0.9:0.9:25:0.25",
@@ -81,10 +84,13 @@ std::vector<float> Filter(const std::vector<float>& samples, const char* filters
 }  // namespace
 
 AudioClip ApplyVoiceEffect(const AudioClip& voice, VoiceEffect effect) {
-  const std::vector<float> samples = voice.MonoSamples(kFrequency);
+  if (!voice) return {};
+  std::vector<float> samples = voice.MonoSamples(kFrequency);
+  const std::size_t length = samples.size();
+  samples.resize(length + kTailSamples);
   std::vector<float> filtered = Filter(samples, kFilters.at(static_cast<std::size_t>(effect)));
   if (filtered.empty()) return {};
-  filtered.resize(samples.size());
+  filtered.resize(length);
   return AudioClip::FromSamples(voice.Name(), std::move(filtered), 1, kFrequency);
 }
 

@@ -11,7 +11,7 @@ constexpr const char* kNodeName = "Toast";
 constexpr Vec2 kPosition{0, -400};
 constexpr Vec2 kPadding{110, 48};
 constexpr float kCornerRadius = 48;
-constexpr Color kPlateColor{0.26F, 0.20F, 0.37F, 0.94F};
+constexpr Color kPlateColor = Color::Hex(0x43325E, 0.94F);
 constexpr TextStyle kTextStyle{.size = 44, .wrap_width = 1500};
 constexpr double kFadeSeconds = 0.2;
 constexpr double kStaySeconds = 2;

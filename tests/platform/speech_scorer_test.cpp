@@ -1,0 +1,89 @@
+#include "platform/speech_scorer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/sample_media.h"
+#include "support/temp_dir.h"
+
+namespace lyrabee::platform {
+namespace {
+
+using namespace test;
+
+class Scorer : public testing::Test {
+ protected:
+  float Score(const AudioClip& voice, const std::string& line) { return scorer.Score(voice, line).value(); }
+  static AudioClip Clip(std::vector<float> samples, int rate = kVoiceRate) {
+    return AudioClip::FromSamples("", std::move(samples), 1, rate);
+  }
+
+  SpeechScorer scorer;
+  const std::vector<SpokenLine> lines = HumanVoices();
+};
+
+TEST_F(Scorer, TellsRightLinesFromHalfAndWrongOnes) {
+  const char* const wrong_lines[] = {"The cat is on the mat.", "Can you see the big pig?", "Look!",
+                                     "I like to jump in the mud.", "Meg has a red hat."};
+  int good = 0;
+  int refused = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto& [voice, text] = lines[i];
+    good += Score(voice, text) >= 0.8;
+    refused += Score(voice, wrong_lines[i % std::size(wrong_lines)]) == 0;
+    refused += Score(voice, lines[(i + 5) % lines.size()].text) == 0;
+    const float half = Score(Clip(voice.Samples(0, voice.SampleCount() / 2)), text);
+    EXPECT_GT(half, 0) << text;
+    EXPECT_LT(half, 0.8) << text;
+  }
+  EXPECT_GE(good, 0.9 * lines.size());
+  EXPECT_GE(refused, 0.9 * 2 * lines.size());
+}
+
+TEST_F(Scorer, HearsOneWrongWord) {
+  ASSERT_EQ(lines[4].text, "ten of clubs");
+  EXPECT_LT(Score(lines[4].voice, "ten of hearts"), 0.6);
+  EXPECT_LT(Score(lines[0].voice, "go backward ten meters"), 0.6);
+}
+
+TEST_F(Scorer, HearsAHighQuietVoiceAmidLongSilence) {
+  for (const std::size_t i : {0, 4, 5, 10}) {
+    std::vector<float> samples(2 * kVoiceRate);
+    for (const float sample : lines[i].voice.Samples()) samples.push_back(sample / 20);
+    samples.resize(samples.size() + std::size_t{5} * kVoiceRate);
+    EXPECT_GE(Score(Clip(samples, kVoiceRate * 13 / 10), lines[i].text), 0.7) << lines[i].text;
+  }
+}
+
+TEST_F(Scorer, GivesNothingForSilenceOrNoise) {
+  std::minstd_rand random;
+  std::vector<float> bursts(std::size_t{3} * kVoiceRate);
+  for (std::size_t i = 0; i < bursts.size(); ++i) {
+    if (i / 5000 % 2 == 1) bursts[i] = std::uniform_real_distribution(-0.3F, 0.3F)(random);
+  }
+  for (const AudioClip& sound :
+       {Tone(0, 0, 3), Tone(0), Tone(0.01, 300, 0.02), Tone(2, 300, 1), Clip(bursts)}) {
+    for (const char* line : {"Yes!", "The cat is on the mat."}) EXPECT_EQ(Score(sound, line), 0) << line;
+  }
+}
+
+TEST_F(Scorer, ReadsMarkupAndWordsThatNoDictionaryHas) {
+  const TempDir dir;
+  const AudioClip voice =
+      AudioClip::Load(Ffmpeg("-f lavfi -i flite=voice=rms:text=pip-can't-zib-the-blorp", dir / "line.wav"));
+  EXPECT_GE(Score(voice, "“[b]P[-]ip can’t $z$ib the <color=#FF0000>blorp</color>!”"), 0.8);
+  EXPECT_LT(Score(voice, "Pip can't snoof the drazzle."), 0.6);
+}
+
+TEST_F(Scorer, CannotJudgeWithoutARecordingOrALine) {
+  EXPECT_FALSE(scorer.Score({}, "Hello"));
+  std::string endless;
+  for (int i = 0; i < 500; ++i) endless += "la ";
+  for (const std::string& line : {std::string(), std::string("안녕?! \xFF["), endless}) {
+    EXPECT_FALSE(scorer.Score(lines[4].voice, line));
+  }
+}
+
+}  // namespace
+}  // namespace lyrabee::platform
