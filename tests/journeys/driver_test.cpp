@@ -24,6 +24,7 @@ Placed<Pressable> AddKey(Node& parent, const std::string& name, std::function<vo
 }
 
 void Open(Driver& app, const std::string& scene, Template build) {
+  app.Until([] { return !Scenes::IsLoading(); }, "the app to start");
   Scenes::Define(scene, std::move(build));
   Scenes::Load(scene);
   app.Step();
