@@ -9,8 +9,10 @@
 namespace lyrabee::server {
 namespace {
 
-/// Gives way to the app, yet still finishes in good time should the child open that lesson meanwhile.
 constexpr const char* kLowNiceness = "10";
+/// A request for a lesson that is being prepared waits for that build. On a busy machine that could outlast the
+/// app's patience, and a priority cannot be raised again, so after this long the request takes over.
+constexpr std::chrono::seconds kWaitForPreparation{4};
 constexpr std::chrono::milliseconds kStopCheckInterval{20};
 
 }  // namespace
@@ -32,20 +34,24 @@ void LessonPackages::Prepare(LessonId id) {
 }
 
 std::optional<std::string> LessonPackages::CachedFile(LessonId id, Priority priority,
-                                                      const std::stop_token& stop) const {
+                                                      const std::stop_token& stop) {
   std::vector<std::string> command{program_, "cached", std::to_string(id.step), std::to_string(id.lesson)};
   if (!cache_.empty()) command.insert(command.end(), {"--cache", cache_});
   if (priority == Priority::kLow) command.insert(command.begin(), {"nice", "-n", kLowNiceness});
 
   ChildProcess builder(command);
+  const auto due = std::chrono::steady_clock::now() + kWaitForPreparation;
   std::optional<int> status;
   while (!(status = builder.Wait(kStopCheckInterval))) {
-    if (stop.stop_requested()) builder.Signal(SIGKILL);
+    if (priority == Priority::kNormal && std::chrono::steady_clock::now() > due) overdue_ = id;
+    if (stop.stop_requested() || (priority == Priority::kLow && overdue_.load() == id)) {
+      builder.Signal(SIGKILL);
+      return std::nullopt;
+    }
   }
   if (status == 0) return builder.ReadLine(kStopCheckInterval);
 
-  if (!stop.stop_requested())
-    log::Error("{} could not build step {}, lesson {}", program_, id.step, id.lesson);
+  log::Error("{} could not build step {}, lesson {}", program_, id.step, id.lesson);
   return std::nullopt;
 }
 

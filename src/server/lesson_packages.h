@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -29,11 +30,14 @@ class LessonPackages {
  private:
   enum class Priority { kNormal, kLow };
 
-  std::optional<std::string> CachedFile(LessonId id, Priority priority, const std::stop_token& stop) const;
+  std::optional<std::string> CachedFile(LessonId id, Priority priority, const std::stop_token& stop);
   void PrepareWanted(const std::stop_token& stop);
 
   const std::string program_;
   const std::string cache_;
+
+  /// The last lesson that a request has waited too long for; at first one that does not exist.
+  std::atomic<LessonId> overdue_{LessonId{0, 0}};
 
   std::mutex mutex_;
   std::condition_variable_any wanted_changed_;

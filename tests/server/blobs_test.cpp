@@ -88,13 +88,15 @@ TEST_F(BlobsTest, PagesAreServedInBothFlavours) {
   EXPECT_THAT(Fetch(server->Address() + "/resources/NetResultMessage.json").body, HasSubstr("resultMessage"));
 }
 
-TEST_F(BlobsTest, TheNextLessonIsPreparedAtLowPriorityAndNeverHoldsUpTheEnd) {
-  // A stand-in builder, whose package is its own niceness. Step 2 takes it for ever, and step 3 fails.
+TEST_F(BlobsTest, TheNextLessonIsPreparedAtLowPriorityAndHoldsNothingUp) {
+  // A stand-in builder, whose package is its own niceness. In step 2 a first build never ends; step 3 fails.
   options.course_program = folder / "builder";
   options.package_cache = folder.Path();
   options.prepare_lessons = true;
   ASSERT_TRUE(files::Write(options.course_program, R"(#!/bin/sh
     [ "$2" = 3 ] && exit 1
+    exec 9> "$5/lock-$2-$3" && flock 9
+    [ -f "$5/$2-$3" ] && echo "$5/$2-$3" && exit
     nice > "$5/new-$$" && mv "$5/new-$$" "$5/$2-$3" && echo "$5/$2-$3"
     [ "$2" != 2 ] || exec sleep 100000)"));
   chmod(options.course_program.c_str(), S_IRWXU);
@@ -113,8 +115,12 @@ TEST_F(BlobsTest, TheNextLessonIsPreparedAtLowPriorityAndNeverHoldsUpTheEnd) {
   EXPECT_EQ(Fetch(server->Address() + "/download/S3/S3-L1.zip").status, 500);
   EXPECT_EQ(Fetch(server->Address() + "/download/S1/S1-L27.zip").status, 404);
 
-  Guest("one").StartPlay(1, 26, 1);
+  ApiClient child = Guest("one");
+  child.StartPlay(1, 26, 1);
   EXPECT_EQ(prepared("2-1"), low);
+  EXPECT_EQ(Fetch(server->Address() + "/download/S2/S2-L1.zip").status, 200);
+  child.StartPlay(2, 1, 1);
+  prepared("2-2");
   server.reset();
 }
 
