@@ -10,8 +10,8 @@ namespace lyrabee::server {
 namespace {
 
 constexpr const char* kLowNiceness = "10";
-/// A request for a lesson that is being prepared waits for that build. On a busy machine that could outlast the
-/// app's patience, and a priority cannot be raised again, so after this long the request takes over.
+/// A request for a lesson that is being prepared waits for that build. On a busy machine that could outlast
+/// the app's patience, and a priority cannot be raised again, so after this long the request takes over.
 constexpr std::chrono::seconds kWaitForPreparation{4};
 constexpr std::chrono::milliseconds kStopCheckInterval{20};
 

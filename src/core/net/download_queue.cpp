@@ -5,6 +5,17 @@
 #include "engine/web_request.h"
 
 namespace lyrabee::Container {
+namespace {
+
+/// The file appears whole or not at all: a part of one would count as downloaded for ever.
+Wait StoreUnlessPresent(std::string path, std::string content) {
+  return InBackground([path = std::move(path), content = std::move(content)] {
+    if (!files::IsFile(path) && !files::Write(path, content))
+      log::Error("Exception Error : cannot write {}", path);
+  });
+}
+
+}  // namespace
 
 void NetworkManager::Download(const std::string& remote_path, const std::string& local_path,
                               Action<const std::string&> onFinish, Action<int> onProgress) {
@@ -40,11 +51,7 @@ Routine NetworkManager::CoDownLoad(DownLoadInfo info) {
   }
 
   if (HttpResponse& response = request.Response(); response.Ok()) {
-    // The file appears whole or not at all: a part of one would count as downloaded for ever.
-    co_await InBackground([path = info.Local_Path, content = std::move(response.body)] {
-      if (!files::IsFile(path) && !files::Write(path, content))
-        log::Error("Exception Error : cannot write {}", path);
-    });
+    co_await StoreUnlessPresent(info.Local_Path, std::move(response.body));
     if (files::IsFile(info.Local_Path)) info.OnFinish(info.Local_Path);
   } else {
     log::Warning("Error : {}", response.error);
