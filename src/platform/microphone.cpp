@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "platform/openal_log.h"
 
 namespace lyrabee::platform {
 namespace {
@@ -23,6 +24,7 @@ class OpenAlMicrophone final : public Microphone {
 
  private:
   bool Open(int frequency) override {
+    SilenceOpenAl();
     device_ = alcCaptureOpenDevice(nullptr, static_cast<ALCuint>(frequency), AL_FORMAT_MONO16,
                                    frequency * kRingSeconds);
     if (device_ != nullptr) alcCaptureStart(device_);

@@ -11,6 +11,7 @@
 #include <deque>
 
 #include "base/log.h"
+#include "platform/openal_log.h"
 
 namespace lyrabee::platform {
 namespace {
@@ -42,6 +43,7 @@ struct OpenAlSpeaker::Device {
                                                             ALC_FREQUENCY,
                                                             kOutputFrequency,
                                                             0};
+    SilenceOpenAl();
     auto opened = std::make_unique<Device>();
     opened->in_memory = output == Output::kMemory;
     opened->device = opened->in_memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
