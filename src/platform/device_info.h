@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/geometry.h"
+
 namespace lyrabee::platform {
 
 enum class SystemLanguage { kOther, kKorean };
@@ -16,6 +18,12 @@ struct DeviceInfo {
   SystemLanguage language = SystemLanguage::kOther;
   /// A desktop does not pay by the megabyte, so it always counts as being on a local network.
   Reachability reachability = Reachability::kLocalArea;
+  /// Whether an on-screen keyboard is up.
+  bool keyboard_visible = false;
+  /// What the gyroscope reads about the x and the y axis. A desktop has none.
+  Vec2 rotation_rate;
+  /// Set by the app to keep the screen from going to sleep.
+  bool keep_awake = false;
 };
 
 /// The facts of this machine. The id is random, made once and kept in `data_folder`: it follows the child's

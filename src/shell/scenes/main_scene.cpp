@@ -1,0 +1,26 @@
+#include "shell/scenes/main_scene.h"
+
+#include "engine/sounds.h"
+#include "shell/scenes/main_panel.h"
+
+namespace lyrabee::Container {
+
+void BuildMainScene(Node& scene) {
+  std::map<Container_Main_State, Container_Panel_Main::Screen> screens;
+  // The maps.
+
+  // The account's screens.
+
+  // The story shelf.
+
+  // The song gallery.
+
+  auto main = scene.Add("Main").Hidden();
+  auto& music = main.Attach<AudioSource>();
+  music.clip = Sound("common/music-map");
+  music.loop = true;
+  auto& panel = main.Attach<Container_Panel_Main>({.screens = std::move(screens), .audioSource = music});
+  scene.Attach<ContainerUI>({.arPanels = {panel}});
+}
+
+}  // namespace lyrabee::Container
