@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/particles.h"
+#include "platform/audio_clip.h"
+#include "shell/overlay/overlay_types.h"
+
+namespace lyrabee {
+class Label;
+}
+
+namespace lyrabee::Container {
+
+/// The fireworks at the end of a stage or an activity.
+class CommonUI_Feedback_Complete : public Component {
+ public:
+  /// One particle system of a design, and how many particles it throws each time.
+  struct Volley {
+    Ref<Particles> source;
+    int count = 0;
+  };
+  using Design = std::vector<Volley>;
+
+  struct Setup {
+    std::vector<Design> arParticlesTypes;
+    AudioClip acComplete;
+  };
+  explicit CommonUI_Feedback_Complete(Setup setup) : ui_(std::move(setup)) {}
+
+  void Show(Action<> callback);
+
+ protected:
+  void OnDisable() override { running_ = 0; }
+
+ private:
+  Routine CoBurst(Action<> callback);
+
+  Setup ui_;
+  int running_ = 0;
+};
+
+/// What the overlay says to an answer. It takes no presses, and two feedbacks that overlap both call back.
+class CommonUI_Feedback : public Component {
+ public:
+  struct Setup {
+    Ref<Node> objTryAgain;
+    std::vector<AudioClip> arTryAgainSound;
+    Ref<Label> Txt_Worng;
+    Ref<Node> objRight;
+    Ref<Label> txtRight;
+    Ref<CommonUI_Feedback_Complete> objComplete;
+  };
+  explicit CommonUI_Feedback(Setup setup) : ui_(std::move(setup)) {}
+
+  void ShowFeedback(FeedbackType type, Action<> callback = {});
+  /// Ends what is running, without its action.
+  void Hide();
+
+ private:
+  Routine CoTryAgain(Action<> callback);
+  Routine CoRight(Action<> callback);
+
+  Setup ui_;
+};
+
+}  // namespace lyrabee::Container

@@ -1,0 +1,51 @@
+#include "shell/overlay/popup_manager.h"
+
+#include "core/account/language_manager.h"
+#include "shell/overlay/popup_layouts.h"
+
+namespace lyrabee::Container {
+
+void PopupManager::RegisterInstance() {
+  Singleton::RegisterInstance();
+  GetNode().SetName("Popups");
+  GetNode().SetDepth(layer::kPopups);
+}
+
+void PopupManager::ShowOkPopup(const std::string& stComment, Action<PopupResult> callback,
+                               const std::string& /*stOk*/, const std::string& /*stNo*/) {
+  AddOkPopup(PopupGroup()).Show(stComment, std::move(callback));
+}
+
+void PopupManager::ShowChoicePopup(const std::string& stComment, Action<PopupResult> callback,
+                                   const std::string& /*stOk*/, const std::string& /*stNo*/) {
+  AddChoicePopup(PopupGroup()).Show(stComment, std::move(callback));
+}
+
+void PopupManager::ShowPushAgree(Action<PopupResult> callback) {
+  AddPushAgreePopup(PopupGroup())
+      .Show(LanguageManager::Instance().GetText("popup_push_agree_title"_key), std::move(callback));
+}
+
+void PopupManager::ShowPermission(PermissionType permission, Action<PopupResult> callback) {
+  AddPermissionPopup(PopupGroup(), permission).Show(permission, std::move(callback));
+}
+
+void PopupManager::ShowPermissionGuide(Action<PopupResult> callback) {
+  AddPermissionGuidePopup(PopupGroup()).Show({}, std::move(callback));
+}
+
+void PopupManager::ShowMessage(const std::string& message, Action<> callback) {
+  AddMessagePopup(PopupGroup()).Show(message, std::move(callback));
+}
+
+void PopupManager::ShowErrorMessage(const std::string& message, Action<> callback) {
+  AddErrorPopup(PopupGroup()).Show(message, std::move(callback));
+}
+
+void PopupManager::ShowNotice(const std::string& title, const std::string& path, const std::string& url) {
+  AddNoticePopup(PopupGroup()).Show(title, path, url);
+}
+
+void PopupManager::ShowLock(Action<> callback) { AddLockPopup(PopupGroup()).Show(std::move(callback)); }
+
+}  // namespace lyrabee::Container

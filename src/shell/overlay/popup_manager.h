@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/account/shell_types.h"
+#include "core/account/singleton.h"
+
+namespace lyrabee::Container {
+
+/// Opens popups. Each is built afresh above all but the toast, outlives changes of scene, and destroys itself
+/// when it closes. Several may be open, the newest on top. Any action may be empty.
+class PopupManager : public Singleton<PopupManager> {
+ public:
+  // These slide in and then stop the game's time. It runs again at the press, and `callback` 0.5 s later.
+  // The buttons' captions are always those of the layout.
+  void ShowOkPopup(const std::string& stComment, Action<PopupResult> callback = {},
+                   const std::string& stOk = {}, const std::string& stNo = {});
+  void ShowChoicePopup(const std::string& stComment, Action<PopupResult> callback,
+                       const std::string& stOk = {}, const std::string& stNo = {});
+  void ShowPushAgree(Action<PopupResult> callback);
+  /// Answers OK only when the device has granted the permission.
+  void ShowPermission(PermissionType permission, Action<PopupResult> callback);
+  void ShowPermissionGuide(Action<PopupResult> callback);
+
+  // These leave the game running. `callback` runs when they are closed.
+  void ShowMessage(const std::string& message, Action<> callback = {});
+  void ShowErrorMessage(const std::string& message, Action<> callback = {});
+  /// `path` is the address of a picture, and `url` that of the page behind it, if any.
+  void ShowNotice(const std::string& title, const std::string& path, const std::string& url);
+  /// Asks a sum for grown-ups. `callback` runs only after the right answer.
+  void ShowLock(Action<> callback);
+
+  /// The layer on which popups are built.
+  Node& PopupGroup() const { return GetNode(); }
+
+ protected:
+  void RegisterInstance() override;
+};
+
+}  // namespace lyrabee::Container
