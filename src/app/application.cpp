@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "shell/shell_services.h"
 
 namespace lyrabee {
 
@@ -16,6 +17,7 @@ Application::Application(platform::Machine& machine, const Settings& settings, s
   version.Ver = settings.flavour;
   version.Addresses = settings.addresses;
   Container::StartCoreServices();
+  Container::StartShellServices();
   DefineScenes();
   Scenes::Load(kFirstScene);
 }

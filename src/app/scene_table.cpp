@@ -2,14 +2,18 @@
 
 #include "core/account/global.h"
 #include "engine/scenes.h"
-#include "engine/widgets/picture.h"
+#include "shell/scenes/start_scenes.h"
 
 namespace lyrabee {
 
 void DefineScenes() {
   // The shell.
-  Scenes::Define(kFirstScene, [](Node& root) { root.Add<Picture>("Logo", Art("shell/kit/logo")); });
-  Scenes::Define(GLOBAL::SCENE_EMPTY, [](Node&) {});
+  Scenes::Define(kFirstScene, Container::BuildFirstScene);
+  Scenes::Define(Container::kInitScene, Container::BuildInitScene);
+  Scenes::Define(GLOBAL::SCENE_START, Container::BuildStartScene);
+  Scenes::Define(GLOBAL::SCENE_LOAD, Container::BuildLoadScene);
+  Scenes::Define(GLOBAL::SCENE_LOADING, Container::BuildLoadingScene);
+  Scenes::Define(GLOBAL::SCENE_EMPTY, Container::BuildEmptyScene);
 
   // Sign-in and profiles.
 

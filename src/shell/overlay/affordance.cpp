@@ -26,7 +26,8 @@ void CommonUI_Affordance::StartAffordance(Affordance_Type eType, const std::vect
   Node& hand = *ui_.arHands[static_cast<int>(eType)];
   hand.SetWorldPosition(positions[0]);
   if (eType == Affordance_Type::Drag && positions.size() > 1) {
-    tween::MoveWorld(hand, positions[1], kDragSeconds, {.ease = Ease::kInOutCubic, .passes = tween::kForever});
+    tween::MoveWorld(hand, positions[1], kDragSeconds,
+                     {.ease = Ease::kInOutCubic, .passes = tween::kForever});
   }
   StartCount();
 }

@@ -69,7 +69,8 @@ void Container_Popup_Permission::OnClick_OK() {
   const AndroidPermissionCallback listener({this, [this](const std::string&) { Hide(PopupResult::OK); }},
                                            {this, [this](const std::string&) { Hide(PopupResult::Cancle); }},
                                            {this, [this](const std::string&) { OnDeniedForGood(); }});
-  PermissionManager::RequestPermission(std::vector{PermissionManager::GetPermissionString(Per_Type)}, listener);
+  PermissionManager::RequestPermission(std::vector{PermissionManager::GetPermissionString(Per_Type)},
+                                       listener);
 }
 
 void Container_Popup_Permission::OnDeniedForGood() {
