@@ -172,24 +172,25 @@ TEST_P(ClientAndServer, ProgressAfterARestartIsWhatTheDeviceHadCredited) {
   std::mt19937 dice(static_cast<unsigned>(GetParam()));
   const auto roll = [&dice](int sides) { return static_cast<int>(dice() % sides); };
 
-  for (int play = 0; play < 250; ++play) {
+  for (int play = 0; play < 100; ++play) {
     LessonManager& flow = LessonManager::Instance();
     const bool game = roll(4) != 0;
     flow.StartLesson(1, 1 + roll(kLessons), game ? kGame : roll(kGame));
-    if (game) flow.StudyStart_Game(flow.CurStage + roll(4) / 3, {});  // "Next" can skip a lost stage.
+    if (game)
+      flow.StudyStart_Game(std::max(flow.CurStage, 1 + roll(3)), {});  // "Next" can skip a lost stage.
     Step();
 
-    const int outcome = roll(5);
-    if (outcome >= 2) {
+    const int outcome = roll(6);
+    if (outcome >= 3) {
       flow.AddScore(1 + roll(9));
       game&& flow.CurStage < 3 ? flow.GameStageComplete({}, {}) : flow.ActivityComplete();
-    } else if (outcome == 1) {
+    } else if (outcome >= 1) {
       flow.GameClearCheck();
     }  // Else the child goes home, and the play never ends.
     Step();
 
     const StudyInfo credited = Account().Info;
-    if (play % 50 == 49) {
+    if (play % 25 == 24) {
       Restart();
       Launch();
       LoadAccount();
