@@ -2,6 +2,8 @@
 # that is a set of links into the checkout, so a redrawn picture shows without building again.
 
 set(LYRABEE_SHARE_DIR ${PROJECT_BINARY_DIR}/share/lyrabee)
+set(LYRABEE_FONT node_modules/@expo-google-fonts/jua/400Regular/Jua_400Regular.ttf)
+set(LYRABEE_ICON_SETS noto mingcute)
 file(MAKE_DIRECTORY ${LYRABEE_SHARE_DIR}/fonts ${LYRABEE_SHARE_DIR}/icons)
 
 function(lyrabee_resource source name)
@@ -10,6 +12,7 @@ endfunction()
 
 lyrabee_resource(assets assets)
 lyrabee_resource(course course)
-lyrabee_resource(node_modules/@expo-google-fonts/jua/400Regular/Jua_400Regular.ttf fonts/Jua.ttf)
-lyrabee_resource(node_modules/@iconify-json/noto/icons.json icons/noto.json)
-lyrabee_resource(node_modules/@iconify-json/mingcute/icons.json icons/mingcute.json)
+lyrabee_resource(${LYRABEE_FONT} fonts/Jua.ttf)
+foreach(set ${LYRABEE_ICON_SETS})
+  lyrabee_resource(node_modules/@iconify-json/${set}/icons.json icons/${set}.json)
+endforeach()

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/local_server.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/canvas.h"
 #include "engine/input.h"
@@ -20,6 +21,11 @@ std::optional<Rect> FocusedField() {
   if (!focus) return std::nullopt;
   const Rect field = focus->GetNode().WorldRect();
   return Rect::Around(TopLeftFromWorld(field.Centre()), field.Size());
+}
+
+platform::Image WindowIcon() {
+  constexpr int kSize = 128;
+  return platform::VectorImage::Load(files::Resource("assets/app/icon.svg")).Rasterize(kSize, kSize);
 }
 
 void RunFrames(Application& app, platform::Window& window) {
@@ -44,8 +50,11 @@ void Run(const CommandLine& arguments, bool fullscreen) {
   Settings settings = arguments.settings;
   std::optional<LocalServer> server;
   if (settings.UsesLocalServer()) server.emplace(folders, settings);
-  platform::Window window(
-      {.title = "Lyrabee", .width = arguments.width, .height = arguments.height, .fullscreen = fullscreen});
+  platform::Window window({.title = "Lyrabee",
+                           .icon = WindowIcon(),
+                           .width = arguments.width,
+                           .height = arguments.height,
+                           .fullscreen = fullscreen});
   // Before anything is written: the server also tells whether another Lyrabee is using the folder.
   if (server) server->Connect(settings);
 

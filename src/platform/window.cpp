@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethodQueryEvent>
 #include <QPainter>
 #include <QRasterWindow>
@@ -122,6 +123,7 @@ Window::Window(const WindowOptions& options) {
   StartQtOnDesktop();
   surface_ = std::make_unique<Surface>();
   surface_->setTitle(ToQt(options.title));
+  if (options.icon) surface_->setIcon(QPixmap::fromImage(ToQt(options.icon)));
   surface_->setMinimumSize(kSmallestWindow);
   surface_->resize(options.width, options.height);
   options.fullscreen ? surface_->showFullScreen() : surface_->show();

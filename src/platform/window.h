@@ -16,6 +16,7 @@ class Renderer;
 
 struct WindowOptions {
   std::string title{};
+  Image icon{};
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
