@@ -7,4 +7,7 @@ enum class FeedbackType { TryAgain, Right, Complete, End };
 
 enum class Affordance_Type { Touch, Drag };
 
+/// Tobble is the reward currency, shown as a pot of honey.
+enum class RewordType { BonusPoint, Tobble, End };
+
 }  // namespace lyrabee::Container

@@ -1,7 +1,9 @@
 #include "shell/overlay/popup_manager.h"
 
 #include "core/account/language_manager.h"
+#include "shell/account/attendance.h"
 #include "shell/overlay/popup_layouts.h"
+#include "shell/widgets/web_view.h"
 
 namespace lyrabee::Container {
 
@@ -44,6 +46,23 @@ void PopupManager::ShowErrorMessage(const std::string& message, Action<> callbac
 
 void PopupManager::ShowNotice(const std::string& title, const std::string& path, const std::string& url) {
   AddNoticePopup(PopupGroup()).Show(title, path, url);
+}
+
+void PopupManager::ShowWebView(const std::string& title, const std::string& url, Action<> callback) {
+  WebViewPanel& panel = AddWebViewPanel(PopupGroup());
+  const auto finish = [&panel, callback = std::move(callback)] {
+    panel.GetNode().Destroy();
+    callback();
+  };
+  panel.ShowWebView(title, url, {&panel, finish}, false);
+}
+
+void PopupManager::ShowAttend(const Json& res, bool isMotion) {
+  AddAttendPopup(PopupGroup()).Show(res, isMotion);
+}
+
+void PopupManager::ShowReword(RewordType reword_type, int count, const std::string& comment) {
+  AddRewordPopup(PopupGroup()).Show(reword_type, count, comment);
 }
 
 void PopupManager::ShowLock(Action<> callback) { AddLockPopup(PopupGroup()).Show(std::move(callback)); }

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/json.h"
 #include "core/account/shell_types.h"
 #include "core/account/singleton.h"
+#include "shell/overlay/overlay_types.h"
 
 namespace lyrabee::Container {
 
@@ -30,6 +32,12 @@ class PopupManager : public Singleton<PopupManager> {
   void ShowNotice(const std::string& title, const std::string& path, const std::string& url);
   /// Asks a sum for grown-ups. `callback` runs only after the right answer.
   void ShowLock(Action<> callback);
+
+  /// A web page without a top bar.
+  void ShowWebView(const std::string& title, const std::string& url, Action<> callback = {});
+  /// The stamp card, from the answer of "/player/attendinfo". With `isMotion` today's stamp drops onto it.
+  void ShowAttend(const Json& res, bool isMotion);
+  void ShowReword(RewordType reword_type, int count, const std::string& comment);
 
   /// The layer on which popups are built.
   Node& PopupGroup() const { return GetNode(); }
