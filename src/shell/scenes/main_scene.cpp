@@ -1,13 +1,18 @@
 #include "shell/scenes/main_scene.h"
 
 #include "engine/sounds.h"
-#include "shell/scenes/main_panel.h"
+#include "shell/scenes/act_map.h"
+#include "shell/scenes/lesson_map.h"
+#include "shell/scenes/main_map.h"
 
 namespace lyrabee::Container {
 
 void BuildMainScene(Node& scene) {
   std::map<Container_Main_State, Container_Panel_Main::Screen> screens;
   // The maps.
+  screens[Container_Main_State::MainMap] = {"MainMap", BuildMainMap};
+  screens[Container_Main_State::LessonMap] = {"LessonMap", BuildLessonMap};
+  screens[Container_Main_State::ActMap] = {"ActMap", BuildActMap};
 
   // The account's screens.
 
