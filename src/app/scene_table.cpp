@@ -2,6 +2,7 @@
 
 #include "core/account/global.h"
 #include "engine/scenes.h"
+#include "shell/scenes/main_scene.h"
 #include "shell/scenes/start_scenes.h"
 
 namespace lyrabee {
@@ -14,6 +15,7 @@ void DefineScenes() {
   Scenes::Define(GLOBAL::SCENE_LOAD, Container::BuildLoadScene);
   Scenes::Define(GLOBAL::SCENE_LOADING, Container::BuildLoadingScene);
   Scenes::Define(GLOBAL::SCENE_EMPTY, Container::BuildEmptyScene);
+  Scenes::Define(GLOBAL::SCENE_CONTAINER_MAIN, Container::BuildMainScene);
 
   // Sign-in and profiles.
 

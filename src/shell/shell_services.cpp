@@ -4,6 +4,7 @@
 #include "shell/overlay/common_ui.h"
 #include "shell/overlay/overlay_layout.h"
 #include "shell/overlay/popup_manager.h"
+#include "shell/scenes/download_panel.h"
 
 namespace lyrabee::Container {
 namespace {
@@ -28,10 +29,13 @@ class Switchboard final : public ShellLink {
   }
   void ShowPushAgree(Action<PopupResult> callback) override { Popups().ShowPushAgree(std::move(callback)); }
 
-  void ShowDownloadPanel() override { Ui().ShowLoading_Ring(); }
-  void SetDownloadMessage(const std::string& /*message*/) override {}
-  void UpdateDownloadProgress(float /*value*/) override {}
-  void HideDownloadPanel() override { Ui().HideLoading_Ring(); }
+  void ShowDownloadPanel() override {
+    download_ = AddDownloadPanel();
+    download_->Show();
+  }
+  void SetDownloadMessage(const std::string& message) override { download_->SetStateMessage(message); }
+  void UpdateDownloadProgress(float value) override { download_->UpdateProgress(value); }
+  void HideDownloadPanel() override { download_->Hide(); }
 
   void ShowActivity(const ActData& actData) override { Ui().ShowActivity(actData); }
   void ShowResult(Action<> callback_retry, Action<> callback_next, ResultPopupType result_type,
@@ -52,6 +56,8 @@ class Switchboard final : public ShellLink {
  private:
   static CommonUI& Ui() { return CommonUI::Instance(); }
   static PopupManager& Popups() { return PopupManager::Instance(); }
+
+  Ref<Container_DownLoadPanel> download_;
 };
 
 }  // namespace

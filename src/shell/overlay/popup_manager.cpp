@@ -2,7 +2,9 @@
 
 #include "core/account/language_manager.h"
 #include "shell/account/attendance.h"
+#include "engine/scenes.h"
 #include "shell/overlay/popup_layouts.h"
+#include "shell/scenes/main_popups.h"
 #include "shell/widgets/web_view.h"
 
 namespace lyrabee::Container {
@@ -66,5 +68,18 @@ void PopupManager::ShowReword(RewordType reword_type, int count, const std::stri
 }
 
 void PopupManager::ShowLock(Action<> callback) { AddLockPopup(PopupGroup()).Show(std::move(callback)); }
+
+void PopupManager::ShowMainNotice(bool isEvent, const std::vector<std::string>& pictures,
+                                  const std::vector<std::string>& links, Action<> onFinish) {
+  AddMainNoticePopup(PopupGroup()).Open(isEvent, pictures, links, std::move(onFinish));
+}
+
+void PopupManager::ShowStepClearPopup(int step, const Action<>& onFinish) {
+  AddStepClearPopup(Scenes::ActiveRoot()).Show(step, onFinish);
+}
+
+void PopupManager::ShowVideo(const std::string& video_path, bool isShowCheckbox, Action<> onFinish) {
+  AddVideoPopup(PopupGroup()).Show(video_path, isShowCheckbox, std::move(onFinish));
+}
 
 }  // namespace lyrabee::Container

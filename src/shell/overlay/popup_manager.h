@@ -39,6 +39,14 @@ class PopupManager : public Singleton<PopupManager> {
   void ShowAttend(const Json& res, bool isMotion);
   void ShowReword(RewordType reword_type, int count, const std::string& comment);
 
+  // Those of the main scene. `onFinish` runs when they have closed.
+  /// `links` holds the address behind each of `pictures`, or an empty text.
+  void ShowMainNotice(bool isEvent, const std::vector<std::string>& pictures,
+                      const std::vector<std::string>& links, Action<> onFinish);
+  /// Unlike the others it lies in the scene, below the overlay's fireworks, and goes with that scene.
+  void ShowStepClearPopup(int step, const Action<>& onFinish);
+  void ShowVideo(const std::string& video_path, bool isShowCheckbox, Action<> onFinish);
+
   /// The layer on which popups are built.
   Node& PopupGroup() const { return GetNode(); }
 
