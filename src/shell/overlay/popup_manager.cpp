@@ -1,8 +1,8 @@
 #include "shell/overlay/popup_manager.h"
 
 #include "core/account/language_manager.h"
-#include "shell/account/attendance.h"
 #include "engine/scenes.h"
+#include "shell/account/attendance.h"
 #include "shell/overlay/popup_layouts.h"
 #include "shell/scenes/main_popups.h"
 #include "shell/widgets/web_view.h"

@@ -63,7 +63,8 @@ void Container_Act_Map::Show() {
   const AccountManager& account = AccountManager::Instance();
   const int first_uncleared = account.Info.GetCurStudyInLesson(StepNum, LessonNum);
   for (int act = 0; act < std::ssize(ui_.arActBtns); ++act) {
-    ui_.arActBtns[act]->Init(*this, StepNum, LessonNum, act, account.IsActFreeStudy || act <= first_uncleared);
+    ui_.arActBtns[act]->Init(*this, StepNum, LessonNum, act,
+                             account.IsActFreeStudy || act <= first_uncleared);
   }
   ui_.txtScore->SetText(std::to_string(account.Info.sumLpoint));
   ui_.objNextLesson->SetActive(LessonManager::IsOpenedLesson(StepNum, LessonNum + 1));

@@ -39,7 +39,9 @@ class World : public Component {
     world.DestroyChildren();
     world.Add<Picture>("Ground", "shell/scenes/activity-map-" + number);
     for (const Stop& stop : kStops) {
-      world.Add<Picture>("Stand", kit::Toned("shell/scenes/activity-stand", kStandTones.at(step - 1), kit::kWood))
+      world
+          .Add<Picture>("Stand",
+                        kit::Toned("shell/scenes/activity-stand", kStandTones.at(step - 1), kit::kWood))
           .At(stop.place + Vec2{0, -5});
     }
     AddWeather(world, step);
@@ -56,7 +58,8 @@ Container_Act_Button& AddActivity(Node& activities, const Stop& stop) {
                     .At(stop.place + Vec2{0, 95})
                     .Scaled(0.92);
   Node& face = kit::FaceOf(button);
-  kit::Line(kit::Plate(button, "Plate", 206).At(0, -168), "Caption", stop.caption, kit::BodyText(42), 170).At(0, 3);
+  kit::Line(kit::Plate(button, "Plate", 206).At(0, -168), "Caption", stop.caption, kit::BodyText(42), 170)
+      .At(0, 3);
   auto& activity = button.Attach<Container_Act_Button>(
       {.icon = kit::PictureOn(face),
        .locked_tint = kit::kStone.base,
@@ -72,7 +75,8 @@ Container_Act_Button& AddActivity(Node& activities, const Stop& stop) {
 /// The genres' characters stand in a pager, though only the song's own is ever shown.
 CenterOnChild& AddBand(Node& screen, Map::Setup& ui) {
   screen.Add<Picture>("Stage", "shell/scenes/band-stage").At(65, -475).Scaled(0.85);
-  auto view = screen.Add<ScrollView>("Band", {.horizontal = true, .clip = false}).At(65, -320).Sized(220, 300);
+  auto view =
+      screen.Add<ScrollView>("Band", {.horizontal = true, .clip = false}).At(65, -320).Sized(220, 300);
   auto band = view->Content().Add<CenterOnChild>("Members");
   for (const std::string& art : GenreCharacters()) {
     const Puppet::Setup member{art, "shell/scenes/genre", "Still"};
@@ -112,9 +116,12 @@ void AddFaceMarker(Node& screen, Map::Setup& ui) {
 void BuildActMap(Node& screen) {
   Map::Setup ui;
   ui.show_step = {screen.Add<World>("World"), &World::ShowStep};
-  kit::Line(screen, "Lesson", "map_lesson"_key, kit::BodyText(46, kit::kInk, TextAlign::kRight), 160).At(-212, 380);
-  ui.txtLesosn = kit::Line(screen, "Number", {}, kit::BodyText(56, kit::kInk, TextAlign::kLeft), 70).At(-85, 380);
-  ui.txtTitle = kit::Text(screen, "Title", {}, kit::LearningText(56, kit::kFocus)).Sized(330, 132).At(140, 402);
+  kit::Line(screen, "Lesson", "map_lesson"_key, kit::BodyText(46, kit::kInk, TextAlign::kRight), 160)
+      .At(-212, 380);
+  ui.txtLesosn =
+      kit::Line(screen, "Number", {}, kit::BodyText(56, kit::kInk, TextAlign::kLeft), 70).At(-85, 380);
+  ui.txtTitle =
+      kit::Text(screen, "Title", {}, kit::LearningText(50, kit::kFocus)).Sized(310, 116).At(128, 398);
   auto before = kit::RoundButton(screen, "Earlier", {"left-fill", kit::kHoney}).At(-455, 400).Scaled(0.85);
   auto next = kit::RoundButton(screen, "Later", {"right-fill", kit::kHoney}).At(455, 400).Scaled(0.85);
 
@@ -131,9 +138,10 @@ void BuildActMap(Node& screen) {
   }
   AddFaceMarker(screen, ui);
 
-  const std::vector<TutorialTopic> topics{{{buttons[0]}, "tutorial_first_activity"_key, "tutorial-first-activity"},
-                                          {{buttons.begin() + 1, buttons.end()}, "tutorial_activities"_key, "tutorial-activities"},
-                                          {{music, screen.Find("Band")}, "tutorial_song"_key, "tutorial-song"}};
+  const std::vector<TutorialTopic> topics{
+      {{buttons[0]}, "tutorial_first_activity"_key, "tutorial-first-activity"},
+      {{buttons.begin() + 1, buttons.end()}, "tutorial_activities"_key, "tutorial-activities"},
+      {{music, screen.Find("Band")}, "tutorial_song"_key, "tutorial-song"}};
   ui.Panel_Tutorial = [topics](Node& node) { BuildTutorial(node, topics); };
   ui.objPlay = play;
   ui.objStop = stop;

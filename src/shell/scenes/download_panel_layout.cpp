@@ -21,8 +21,10 @@ Node& AddConjuringTrick(Node& board, const std::string& vessel) {
 
   auto& animator = trick.Attach<Animator>();
   animator.Define("Conjure")
-      .Key(pal, Property::kY, {{0, 170}, {0.7, 185}, {1, -50, Ease::kInBack}, {1.4, -50}, {1.8, 170, Ease::kOutBack}})
-      .Key(pal, Property::kScale, {{0, 1}, {0.7, 1}, {1, 0.45, Ease::kInQuad}, {1.4, 0.45}, {1.7, 1, Ease::kOutQuad}})
+      .Key(pal, Property::kY,
+           {{0, 170}, {0.7, 185}, {1, -50, Ease::kInBack}, {1.4, -50}, {1.8, 170, Ease::kOutBack}})
+      .Key(pal, Property::kScale,
+           {{0, 1}, {0.7, 1}, {1, 0.45, Ease::kInQuad}, {1.4, 0.45}, {1.7, 1, Ease::kOutQuad}})
       .Key(pal, Property::kRotation, {{0, 0}, {0.2, 5}, {0.5, -5}, {0.7, 0}})
       .Key(front, Property::kRotation, {{1, 0}, {1.1, 3}, {1.2, -3}, {1.3, 2}, {1.4, 0}})
       .Cue(1.4, {&motion, &Container_DownLoadMotion::ChangeRandomCharacter})

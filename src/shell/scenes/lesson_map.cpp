@@ -96,7 +96,8 @@ void Container_Lesson_Map::OnShowActMap(int lesson) {
 
 void Lesson_Lock_Text::OnStart() {
   const std::string needed = std::to_string(GLOBAL::NEED_LESSON_COUNT.at(level));
-  GetNode().Get<Label>()->SetText(LanguageManager::Instance().GetText("progress_lesson_completed"_key, {needed}));
+  GetNode().Get<Label>()->SetText(
+      LanguageManager::Instance().GetText("progress_lesson_completed"_key, {needed}));
 }
 
 }  // namespace lyrabee::Container

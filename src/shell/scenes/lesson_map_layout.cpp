@@ -13,15 +13,15 @@ namespace {
 
 // Where the lessons stand on the painted roads, from the road's left end.
 constexpr std::array<Vec2, GLOBAL::LessonCount(1)> kShortRoad{
-    {{170, -120},  {369, -283},  {610, -247},  {799, -73},   {1022, 45},  {1243, -75},  {1433, -249},
+    {{170, -120},  {369, -283},  {610, -247},  {799, -73},   {1022, 45},   {1243, -75},  {1433, -249},
      {1674, -281}, {1873, -117}, {2078, 35},   {2314, -32},  {2503, -209}, {2733, -302}, {2946, -163},
      {3140, 7},    {3382, 6},    {3575, -164}, {3789, -302}, {4019, -207}, {4207, -31},  {4444, 34},
      {4649, -119}, {4847, -282}, {5088, -248}, {5278, -74},  {5500, 45}}};
 constexpr std::array<Vec2, GLOBAL::LessonCount(2)> kLongRoad{
-    {{170, -120},  {320, -254},  {510, -298},  {677, -191},  {823, -51},   {998, 44},    {1182, -22},
-     {1330, -159}, {1488, -282}, {1682, -277}, {1838, -152}, {1987, -16},  {2173, 42},   {2345, -59},
-     {2491, -198}, {2661, -301}, {2849, -247}, {2998, -112}, {3154, 15},   {3346, 25},   {3506, -97},
-     {3653, -234}, {3837, -304}, {4012, -213}, {4158, -74},  {4325, 37},   {4515, -3},   {4666, -136},
+    {{170, -120},  {320, -254},  {510, -298},  {677, -191},  {823, -51},  {998, 44},  {1182, -22},
+     {1330, -159}, {1488, -282}, {1682, -277}, {1838, -152}, {1987, -16}, {2173, 42}, {2345, -59},
+     {2491, -198}, {2661, -301}, {2849, -247}, {2998, -112}, {3154, 15},  {3346, 25}, {3506, -97},
+     {3653, -234}, {3837, -304}, {4012, -213}, {4158, -74},  {4325, 37},  {4515, -3}, {4666, -136},
      {4819, -266}, {5011, -291}, {5174, -175}, {5320, -37},  {5500, 45}}};
 
 /// Keeps a drag or a fling from pulling the painting's end into the screen.
@@ -91,9 +91,10 @@ class RoadArrow : public Component {
  protected:
   void OnAttach() override {
     const kit::Sign sign{direction_ < 0 ? "left-fill" : "right-fill", kit::kHoney};
-    button_ = kit::RoundButton(GetNode(), direction_ < 0 ? "Earlier" : "Later", sign, {this, &RoadArrow::Move})
-                  .At(direction_ * 860, -450)
-                  .Scaled(0.8);
+    button_ =
+        kit::RoundButton(GetNode(), direction_ < 0 ? "Earlier" : "Later", sign, {this, &RoadArrow::Move})
+            .At(direction_ * 860, -450)
+            .Scaled(0.8);
   }
 
   void OnLateUpdate() override {
@@ -131,10 +132,11 @@ void BuildLessonMap(Node& screen) {
 
   const auto tutorial = [controls](const Container_Lesson_Group& group) -> Template {
     constexpr std::array kOpenings{"tutorial_lesson_1"_key, "tutorial_lesson_2"_key, "tutorial_lesson_3"_key};
-    const std::vector<TutorialTopic> topics{
-        {{group.FocusItem()}, kOpenings.at(group.StepNum - 1), "tutorial-lesson-" + std::to_string(group.StepNum)},
-        {{controls.scores}, "tutorial_points"_key, "tutorial-points"},
-        {{controls.back}, "tutorial_back"_key, "tutorial-back"}};
+    const std::vector<TutorialTopic> topics{{{group.FocusItem()},
+                                             kOpenings.at(group.StepNum - 1),
+                                             "tutorial-lesson-" + std::to_string(group.StepNum)},
+                                            {{controls.scores}, "tutorial_points"_key, "tutorial-points"},
+                                            {{controls.back}, "tutorial_back"_key, "tutorial-back"}};
     return [topics](Node& node) { BuildTutorial(node, topics); };
   };
   auto& map = screen.Attach<Container_Lesson_Map>(

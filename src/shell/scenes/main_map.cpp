@@ -15,7 +15,7 @@ namespace {
 
 AccountManager& Account() { return AccountManager::Instance(); }
 
-void OpenPage(std::string ServerAddresses::* page) {
+void OpenPage(std::string ServerAddresses::*page) {
   App::Machine().dialogs->OpenAddress(VersionManager::Instance().Addresses.*page);
 }
 
@@ -70,7 +70,8 @@ Routine Container_Panel_Main_Map::CoFirstMain() {
     if (is_event ? !Account().IsShowEventPopup() : !Account().IsShowNotiPopup()) continue;
     const auto closed = std::make_shared<bool>(false);
     PopupManager::Instance().ShowMainNotice(is_event, {notice["banUrl"].AsString()},
-                                            {notice["link"].AsString()}, {this, [closed] { *closed = true; }});
+                                            {notice["link"].AsString()},
+                                            {this, [closed] { *closed = true; }});
     while (!*closed) co_await NextFrame();
   }
   CheckAttend();

@@ -43,7 +43,8 @@ void AddBee(Node& screen) {
   auto flight = screen.Add("Bee").At(-800, 270).Sized(140, 140).With<MoveCloude>({true});
   flight.Add<Puppet>("Body", "shell/kit/bee").Scaled(0.35).With<Sway>({.offset = {0, 16}, .seconds = 1.7});
   auto bubble = flight.Add("Bubble").At(40, 20).Hidden();
-  kit::Line(kit::Plate(bubble, "Plate", 200).At(110, 20), "Words", "map_bee"_key, kit::BodyText(40), 160).At(0, 3);
+  kit::Line(kit::Plate(bubble, "Plate", 200).At(110, 20), "Words", "map_bee"_key, kit::BodyText(40), 160)
+      .At(0, 3);
   flight.Attach<UIPressAndShow>({.ShowObject = bubble});
 }
 
@@ -51,7 +52,8 @@ Placed<Button> AddDoor(Node& menu, std::string name, kit::Sign sign, TextKey cap
   constexpr float kPitch = 190;
   const float x = kPitch * static_cast<float>(menu.ChildCount() - 2);
   auto door = kit::RoundButton(menu, std::move(name), sign).At(x, 0).Scaled(0.94);
-  kit::Line(kit::Plate(door, "Plate", 220).At(0, -112).Scaled(0.82), "Caption", caption, kit::BodyText(44), 184)
+  kit::Line(kit::Plate(door, "Plate", 220).At(0, -112).Scaled(0.82), "Caption", caption, kit::BodyText(44),
+            184)
       .At(0, 3);
   return door;
 }
@@ -94,7 +96,8 @@ void BuildMainMap(Node& screen) {
   auto ranking = AddDoor(menu, "Ranking", {"trophy-fill", kit::kGrape}, "map_ranking"_key);
   auto stamps = AddDoor(menu, "Stamps", {"calendar-month-fill", kit::kLeaf}, "map_stamps"_key);
   auto post = kit::RoundButton(screen, "Post", {"mail-fill", kit::kHoney}).At(684, 440).Scaled(0.9);
-  auto dot = post.Add<Picture>("Dot", "shell/kit/dot").At(56, 58).Hidden().With<Sway>({.grow = 0.2, .seconds = 1.2});
+  auto dot =
+      post.Add<Picture>("Dot", "shell/kit/dot").At(56, 58).Hidden().With<Sway>({.grow = 0.2, .seconds = 1.2});
   auto settings = kit::RoundButton(screen, "Settings", kit::kSettings).At(852, 440).Scaled(0.9);
 
   const std::vector<TutorialTopic> topics{
@@ -108,7 +111,8 @@ void BuildMainMap(Node& screen) {
                                   .Obj_Rank = screen.Add("RankEntry"),
                                   .Prefab_Tutorial = [topics](Node& node) { BuildTutorial(node, topics); }});
 
-  for (int step = 1; const Placed<Button>& world : worlds) world->SetOnClick({&map, &Map::OnClick_StepMap, step++});
+  for (int step = 1; const Placed<Button>& world : worlds)
+    world->SetOnClick({&map, &Map::OnClick_StepMap, step++});
   stories->SetOnClick({&map, &Map::OnClick_StoryBook});
   songs->SetOnClick({&map, &Map::OnClick_SongFolios});
   scores->SetOnClick({&map, &Map::OnClick_ScoreBord});

@@ -24,7 +24,8 @@ void Container_Panel_Main::Show() {
   } else if (wanted == State::ActMap) {
     const StudyInfo& study = AccountManager::Instance().Info;
     const bool has_studied = GLOBAL::IsInCourse(study.LastStep, study.LastLesosn);
-    ChangeState(wanted, {.step = has_studied ? study.LastStep : 1, .lesson = has_studied ? study.LastLesosn : 1});
+    ChangeState(wanted,
+                {.step = has_studied ? study.LastStep : 1, .lesson = has_studied ? study.LastLesosn : 1});
   } else if (wanted == State::StoryBook) {
     ChangeState(wanted, {.step = std::clamp(LessonManager::Instance().CurStep, 1, GLOBAL::MAX_STEP_COUNT)});
   } else {

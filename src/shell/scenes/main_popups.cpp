@@ -29,7 +29,8 @@ void Container_Popup_MainNotice::Open(bool is_event, const std::vector<std::stri
     Node& page = GetNoticeSpriteObj(i);
     NoticeList.emplace_back(page.Get<Picture>());
     if (i >= std::ssize(links) || links[i].empty()) continue;
-    page.Attach<Pressable>({.on_click = {this, [link = links[i]] { App::Machine().dialogs->OpenAddress(link); }}});
+    page.Attach<Pressable>(
+        {.on_click = {this, [link = links[i]] { App::Machine().dialogs->OpenAddress(link); }}});
   }
   // Only now that all pages are counted: a cached banner arrives at once.
   for (int i = 0; i < std::ssize(pictures); ++i) LoadNotice(i, pictures[i]);

@@ -43,15 +43,16 @@ Container_Popup_MainNotice& AddMainNoticePopup(Node& layer) {
     page.Attach<Picture>({.fit = Picture::Fit::kContain});
   };
 
-  auto& popup = frame.root.Attach<Popup>({.board = frame.board,
-                                          .Obj_DownLoading = AddBusyRing(frame.board, "Loading").At(kBannerPlace),
-                                          .scrollview = view,
-                                          .pager = grid.Attach<CenterOnChild>(),
-                                          .Sp_Notices = banner,
-                                          .Obj_LeftArrow = left,
-                                          .Obj_RightArrow = right,
-                                          .Obj_IsNotShow = ticked,
-                                          .Obj_IsShow = unticked});
+  auto& popup =
+      frame.root.Attach<Popup>({.board = frame.board,
+                                .Obj_DownLoading = AddBusyRing(frame.board, "Loading").At(kBannerPlace),
+                                .scrollview = view,
+                                .pager = grid.Attach<CenterOnChild>(),
+                                .Sp_Notices = banner,
+                                .Obj_LeftArrow = left,
+                                .Obj_RightArrow = right,
+                                .Obj_IsNotShow = ticked,
+                                .Obj_IsShow = unticked});
   left->SetOnClick({&popup, &Popup::OnClick_Back});
   right->SetOnClick({&popup, &Popup::OnClick_Next});
   ticked->SetOnClick({&popup, &Popup::OnClick_ShowAgane});
@@ -66,15 +67,18 @@ Container_Popup_StepClear& AddStepClearPopup(Node& layer) {
   SwallowBackKey(root);
   root.Add<Picture>("Rays", "shell/kit/rays").At(0, 120).Scaled(0.8);
   auto stage = root.Add("Stage").With<PopsIn>();
-  for (const float x : {-640.0F, 640.0F}) stage.Add<Picture>("Sun", "shell/overlay/result-sun").At(x, 120).Scaled(0.85);
+  for (const float x : {-640.0F, 640.0F})
+    stage.Add<Picture>("Sun", "shell/overlay/result-sun").At(x, 120).Scaled(0.85);
   kit::Panda(stage, "Panda", "Celebrate").At(-640, -70).Scaled(0.52);
   kit::Child(stage, "Child", "Celebrate").At(640, -70).Scaled(0.52).Mirrored();
   stage.Add<Picture>("Trophy", "shell/overlay/trophy").At(0, 140).With<Sway>(kit::Bob());
   stage.Add<Picture>("Ribbon", kit::Toned("shell/kit/ribbon", kit::kCoral)).At(0, -210).Scaled(1.8);
   constexpr float kTextWidth = 740;
   return root.Attach<Container_Popup_StepClear>(
-      {.txtComplete = kit::Line(stage, "Text", {}, kit::FaceText(84, kit::kCoral), kTextWidth).At(0, -168).AtDepth(1),
-       .txtShadow = kit::Line(stage, "Shadow", {}, kit::BodyText(84, kit::kCoral.deep), kTextWidth).At(0, -179),
+      {.txtComplete =
+           kit::Line(stage, "Text", {}, kit::FaceText(84, kit::kCoral), kTextWidth).At(0, -168).AtDepth(1),
+       .txtShadow =
+           kit::Line(stage, "Shadow", {}, kit::BodyText(84, kit::kCoral.deep), kTextWidth).At(0, -179),
        .acSound = Sound("common/fanfare")});
 }
 
@@ -84,7 +88,9 @@ Container_Popup_Video& AddVideoPopup(Node& layer) {
   AddFadingDim(root);
   auto display = root.Add<Swatch>("Display", kit::kInk).Sized(kDesignSize);
   auto player = display.Add<VideoPlayer>("Video").Sized(kDesignSize);
-  display.Add<Picture>("Frame", {.art = "shell/overlay/video-frame", .slice = {64, 64, 64, 64}, .slice_scale = 1.4F})
+  display
+      .Add<Picture>("Frame",
+                    {.art = "shell/overlay/video-frame", .slice = {64, 64, 64, 64}, .slice_scale = 1.4F})
       .Sized(kDesignSize + Vec2{70, 70});
 
   auto bar = root.Add("Controls").At(0, -465);
@@ -97,8 +103,11 @@ Container_Popup_Video& AddVideoPopup(Node& layer) {
        .txtCurTime = kit::Line(tray, "Time", {}, kit::BodyText(40), 120).At(-465, 6),
        .txtMaxTime = kit::Line(tray, "Length", {}, kit::BodyText(40), 120).At(465, 6)});
   auto larger = kit::RoundButton(bar, "FullScreen", {"fullscreen-fill", kit::kSky}).At(630, 0).Scaled(0.8);
-  auto smaller = kit::RoundButton(bar, "SmallScreen", {"fullscreen-exit-fill", kit::kSky}).At(630, 0).Scaled(0.8);
-  auto not_again = kit::PillButton(root, "NotAgain", {"popup_not_again_today"_key, kit::kSky, 720}).At(0, 465).Scaled(0.75);
+  auto smaller =
+      kit::RoundButton(bar, "SmallScreen", {"fullscreen-exit-fill", kit::kSky}).At(630, 0).Scaled(0.8);
+  auto not_again = kit::PillButton(root, "NotAgain", {"popup_not_again_today"_key, kit::kSky, 720})
+                       .At(0, 465)
+                       .Scaled(0.75);
 
   auto& popup = root.Attach<Popup>({.movieManager = root.Attach<MoviePlayManager>({controls}),
                                     .texDisplay = display,
@@ -109,7 +118,8 @@ Container_Popup_Video& AddVideoPopup(Node& layer) {
   not_again->SetOnClick({&popup, &Popup::OnClick_NotShow});
   const Action<> close{&popup, &Popup::OnClick_Close};
   kit::RoundButton(root, "Close", kit::kClose, close).At(kit::kTopRight);
-  kit::RoundButton(root, "Share", kit::kShare, {&popup, &Popup::OnClick_Share}).At(kit::kTopRight - Vec2{0, 190});
+  kit::RoundButton(root, "Share", kit::kShare, {&popup, &Popup::OnClick_Share})
+      .At(kit::kTopRight - Vec2{0, 190});
   OnBackKey(root, close);
   return popup;
 }

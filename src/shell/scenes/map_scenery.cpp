@@ -41,7 +41,9 @@ TextKey StepTitle(int step) {
 
 Placed<Picture> AddStepRibbon(Node& parent, int step) {
   constexpr std::array kTones{kit::kCoral, kit::kGrape, kit::kTeal};
-  return kit::Ribbon(parent, "Ribbon", StepTitle(step), kTones.at(step - 1));
+  auto ribbon = kit::Ribbon(parent, "Ribbon", StepTitle(step), kTones.at(step - 1));
+  kit::TitleOf(ribbon).SetStyle(kit::FaceText(88, kTones.at(step - 1)));
+  return ribbon;
 }
 
 std::vector<std::string> GenreCharacters() {
