@@ -1,0 +1,55 @@
+#include "song/dancer/dancer_puppet.h"
+
+#include <array>
+
+#include "shell/kit/palette.h"
+
+namespace lyrabee {
+namespace {
+
+using namespace kit;
+
+struct Dancer {
+  const char* art;
+  bool wears_skirts;
+  /// Of the costumes, by `SongType`: each shows against this dancer's hair or fur.
+  std::array<Tone, Container::kAllSongTypes.size()> tones;
+};
+
+/// By `SongAvatarType`.
+constexpr std::array<Dancer, 4> kDancers = {{
+    {"song/dancers/panda", false, {kTeal, kSky, kSky, kGrape, kLeaf, kSky, kCoral, kLeaf}},
+    {"song/dancers/girl", true, {kGrape, kCoral, kHoney, kCoral, kHoney, kGrape, kSky, kCoral}},
+    {"song/dancers/boy", false, {kSky, kHoney, kLeaf, kSky, kCoral, kTeal, kCoral, kSky}},
+    {"song/dancers/panda-girl", true, {kGrape, kGrape, kTeal, kCoral, kTeal, kSky, kGrape, kHoney}},
+}};
+
+/// By `SongType`.
+constexpr std::array kCostumes = {"edm",    "rock",    "hiphop",   "jazz",
+                                  "reggae", "classic", "marching", "country"};
+
+}  // namespace
+
+std::string DanceState(SongDanceType dance) {
+  return dance == SongDanceType::Idle ? "AniClip_Idle" : "Dance_" + std::to_string(static_cast<int>(dance));
+}
+
+Template DancerTemplate(SongAvatarType avatar, Container::SongType genre) {
+  const auto who = static_cast<std::size_t>(avatar);
+  const auto costume = static_cast<std::size_t>(genre);
+  if (who >= kDancers.size()) return {};
+  return [who, costume](Node& node) {
+    auto& puppet = node.Attach<Puppet>(
+        {.art = kDancers[who].art, .clips = "song/dancers/dances", .state = DanceState(SongDanceType::Idle)});
+    if (costume >= kCostumes.size()) return;
+    puppet.Wear(std::string("song/dancers/costume-") + kCostumes[costume],
+                Retone(kLeaf, kDancers[who].tones[costume]));
+    puppet.SetPartShown("skirt", kDancers[who].wears_skirts);
+  };
+}
+
+Placed<Puppet> AddDancer(Node& parent, std::string name, SongAvatarType avatar, Container::SongType genre) {
+  return *parent.Spawn(std::move(name), DancerTemplate(avatar, genre))->Get<Puppet>();
+}
+
+}  // namespace lyrabee
