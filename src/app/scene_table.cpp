@@ -3,6 +3,7 @@
 #include "core/account/global.h"
 #include "engine/scenes.h"
 #include "shell/scenes/main_scene.h"
+#include "shell/scenes/debug_launcher.h"
 #include "shell/scenes/start_scenes.h"
 
 namespace lyrabee {
@@ -16,6 +17,7 @@ void DefineScenes() {
   Scenes::Define(GLOBAL::SCENE_LOADING, Container::BuildLoadingScene);
   Scenes::Define(GLOBAL::SCENE_EMPTY, Container::BuildEmptyScene);
   Scenes::Define(GLOBAL::SCENE_CONTAINER_MAIN, Container::BuildMainScene);
+  Scenes::Define(kDebugLauncherScene, Container::BuildDebugLauncher);
 
   // Sign-in and profiles.
 
