@@ -224,7 +224,7 @@ TEST_F(Overlay, TheHintComesAfterTenIdleSecondsOfGameTimeAndActsItsPageOut) {
   app.Release();
   PopupManager::Instance().ShowOkPopup("Pause");
   app.Wait(5.5);
-  app.Tap("OkPopup//OK");
+  app.Key(Key::kBack);
   app.Wait(9.3);
   EXPECT_FALSE(Ui().IsShowAffordance() || app.Shows("Tile"));
   app.Wait(0.3);

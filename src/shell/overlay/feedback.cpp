@@ -49,13 +49,13 @@ Routine CommonUI_Feedback_Complete::CoBurst(Action<> callback) {
   ++running_;
   const Design& design = Random::Pick(ui_.arParticlesTypes);
   SoundManager::Instance().Play(ui_.acComplete);
-  for (const Volley& volley : design) {
-    volley.source->Burst(volley.count);
+  for (const Action<>& fire : design) {
+    fire();
     co_await Seconds(kVolleyGap);
   }
   co_await Seconds(kPauseBeforeFinale);
   for (const double wait : kFinaleWaits) {
-    for (const Volley& volley : design) volley.source->Burst(volley.count);
+    for (const Action<>& fire : design) fire();
     co_await Seconds(wait);
   }
   // Hiding would end an overlapping burst before it has called back.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/animation/particles.h"
+#include "engine/node.h"
 #include "platform/audio_clip.h"
 #include "shell/overlay/overlay_types.h"
 
@@ -15,12 +15,8 @@ namespace lyrabee::Container {
 /// The fireworks at the end of a stage or an activity.
 class CommonUI_Feedback_Complete : public Component {
  public:
-  /// One particle system of a design, and how many particles it throws each time.
-  struct Volley {
-    Ref<Particles> source;
-    int count = 0;
-  };
-  using Design = std::vector<Volley>;
+  /// Each action plays one particle system.
+  using Design = std::vector<Action<>>;
 
   struct Setup {
     std::vector<Design> arParticlesTypes;

@@ -34,8 +34,9 @@ Placed<ActivityGuide> AddActivityGuide(Node& parent, const std::vector<Template>
   auto root = parent.Add("Guide").Hidden();
   Container::AddFadingDim(root);
   auto content = root.Add("Content").With<Container::PopsIn>();
-  Node& window = WindowOf(AddHowToBoard(content, "Board").At(-12, 70).Scaled(1.2));
-  kit::Panda(content, "Panda", "Point").At(-760, -490).Scaled(0.58);
+  Node& window = WindowOf(AddHowToBoard(content, "Board").At(-12, 45).Scaled(1.2));
+  content.Add<Picture>("Glow", "shell/kit/glow").At(-770, -310).Sized(620, 620).Faded(0.55);
+  kit::Panda(content, "Panda", "Point").At(-780, -500).Scaled(0.58);
 
   std::vector<Ref<Node>> built;
   for (const Template& page : pages) {
