@@ -2,8 +2,8 @@
 
 #include "core/account/global.h"
 #include "engine/scenes.h"
-#include "shell/scenes/main_scene.h"
 #include "shell/scenes/debug_launcher.h"
+#include "shell/scenes/main_scene.h"
 #include "shell/scenes/start_scenes.h"
 
 namespace lyrabee {

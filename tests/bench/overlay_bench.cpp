@@ -16,8 +16,20 @@ Rows MeasureOverlay(driver::Driver& app) {
     for (const auto& row : FrameRows(name, MeasureFrames(app, play))) rows.push_back(row);
   };
 
-  app.Step();
-  measure("title, guide and consent", [&] { app.TapWhenReady("PushAgreePopup//OK"); });
+  // The first frame of a screen counts as a change of screen, not as one of its frames.
+  Timings changes;
+  const auto change_to = [&](const char* target) {
+    changes.Add(MeasureFrames(app, [&] { app.Until(target); }).Worst());
+  };
+  app.UntilScene(GLOBAL::SCENE_START);
+  measure("title", [&] { app.Wait(1.9); });
+  change_to("Guide");
+  measure("guide", [&] { app.Wait(2.9); });
+  change_to("PushAgreePopup//OK");
+  measure("consent", [&] { app.Wait(4); });
+  app.Tap("PushAgreePopup//OK");
+  change_to("Onboarding");
+  rows.push_back({"start scene: slowest change of screen", changes.Worst(), "ms", 150});
   measure("onboarding", [&] {
     for (int page = 1; page < 4; ++page) {
       app.TapWhenReady("Onboarding/Next");

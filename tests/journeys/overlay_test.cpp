@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "engine/widgets/picture.h"
 #include "journeys/journey.h"
+#include "platform/simulated_machine.h"
 #include "shell/overlay/activity_game_title.h"
 #include "shell/overlay/common_ui.h"
 #include "shell/overlay/how_to.h"
@@ -30,8 +31,8 @@ constexpr int kGame = 4;
 class Overlay : public testing::Test {
  protected:
   Overlay() {
-    for (const ActCode code :
-         {ActCode::StoryApp, ActCode::StoryBook, ActCode::ListenPreform, ActCode::Game_Train, ActCode::StoryFolio}) {
+    for (const ActCode code : {ActCode::StoryApp, ActCode::StoryBook, ActCode::ListenPreform,
+                               ActCode::Game_Train, ActCode::StoryFolio}) {
       Scenes::Define(GLOBAL::ActSceneName(code), [](Node&) {});
     }
     Scenes::Define(GLOBAL::SCENE_LOGIN, [](Node&) {});
@@ -284,6 +285,17 @@ TEST_F(Overlay, OnlyAFailedResultReportsTheStageAndEachButtonRunsItsOwnAction) {
   EXPECT_EQ(pressed, "retry;");
   EXPECT_FALSE(app.Shows("Result"));
   EXPECT_EQ(app.BodiesSentTo("/study/end").size(), 1);
+}
+
+TEST_F(Overlay, SharingASongLeavesTheResultOpen) {
+  const std::string video = app.folder / "song.mp4";
+  ASSERT_TRUE(files::Write(video, "a song"));
+  app.Machine().DialogsTwin().save_folder = app.folder / "shared";
+  Ui().ShowResult({}, {}, ResultPopupType::GoSongFolio, "10", video);
+  app.TapWhenReady("Result//Share");
+  app.Wait(0.1);
+  EXPECT_EQ(files::ListFiles(app.folder / "shared").size(), 1);
+  EXPECT_TRUE(app.Shows("Result"));
 }
 
 }  // namespace

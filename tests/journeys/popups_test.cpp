@@ -83,7 +83,8 @@ TEST_F(Popups, MessagesOutliveTheSceneTakeAllPressesAndCallBackWhenClosed) {
 }
 
 TEST_F(Popups, APermissionIsGrantedOnlyByTheDevice) {
-  for (const auto& [answer, result] : {std::pair{"granted", "ok;"}, {"denied", "cancel;"}, {"never", "cancel;"}}) {
+  for (const auto& [answer, result] :
+       {std::pair{"granted", "ok;"}, {"denied", "cancel;"}, {"never", "cancel;"}}) {
     app.Machine().answers.Queue(platform::QueuedAnswers::Kind::kPermission, answer);
     Manager().ShowPermission(PermissionType::Microphone, NoteAnswer());
     app.TapWhenReady("PermissionPopup//OK");
@@ -91,8 +92,9 @@ TEST_F(Popups, APermissionIsGrantedOnlyByTheDevice) {
     EXPECT_EQ(TakeNotes(), result);
     EXPECT_EQ(app.Shows("MessagePopup"), answer == std::string("never"));
   }
-  EXPECT_THAT(*app.Find("MessagePopup//Comment").text,
-              testing::EndsWith("(" + PermissionManager::GetPermissionComment(PermissionType::Microphone) + ")"));
+  EXPECT_THAT(
+      *app.Find("MessagePopup//Comment").text,
+      testing::EndsWith("(" + PermissionManager::GetPermissionComment(PermissionType::Microphone) + ")"));
 }
 
 TEST_F(Popups, ANoticeOpensOnlyWebLinksAndClosesWithoutItsPicture) {
@@ -129,8 +131,13 @@ TEST_F(Popups, TheLockOpensOnlyToTheRightSum) {
 
   const std::string question = *app.Find("Question").text;
   ASSERT_THAT(question, testing::MatchesRegex("[1-9] \\+ [1-9] x [1-9] ="));
-  for (const auto& [keys, shown] :
-       {std::pair{"=", "?"}, {"07", "7"}, {"895", "789"}, {"<", "78"}, {"<<=", ""}, {"91=", "?"}, {"<", ""}}) {
+  for (const auto& [keys, shown] : {std::pair{"=", "?"},
+                                    {"07", "7"},
+                                    {"895", "789"},
+                                    {"<", "78"},
+                                    {"<<=", ""},
+                                    {"91=", "?"},
+                                    {"<", ""}}) {
     type(keys);
     const auto answer = Target("Field/Answer").Find();
     EXPECT_EQ(answer ? answer->text : "", shown) << keys;

@@ -3,6 +3,7 @@
 #include "core/account/account_manager.h"
 #include "core/account/setting_manager.h"
 #include "engine/scenes.h"
+#include "engine/time.h"
 #include "journeys/journey.h"
 #include "platform/simulated_machine.h"
 #include "support/api_client.h"
@@ -76,9 +77,8 @@ TEST(StartUp, FirstLaunchAsksAndShowsTheTourOnce) {
 }
 
 TEST(StartUp, SignsInAgainAndGoesOnByTheNumberOfAvatars) {
-  for (const auto& [avatars, scene] : {std::pair{0, GLOBAL::SCENE_AVATAR},
-                                       {1, GLOBAL::SCENE_CONTAINER_MAIN},
-                                       {2, GLOBAL::SCENE_AVATAR}}) {
+  for (const auto& [avatars, scene] :
+       {std::pair{0, GLOBAL::SCENE_AVATAR}, {1, GLOBAL::SCENE_CONTAINER_MAIN}, {2, GLOBAL::SCENE_AVATAR}}) {
     Journey app({.with_proxy = true});
     ApiClient guest = HaveGuest(app);
     for (int i = 0; i < avatars; ++i) guest.MakeAvatar("Bee" + std::to_string(i));
@@ -108,9 +108,12 @@ TEST(StartUp, DoesNotSignInWithoutLeaveOrWithoutAnAccount) {
 TEST(StartUp, AnyRequestThatFailsEndsAtTheSignIn) {
   const Reply refusal = Reply::Code(9999, "Not [b]today");
   const std::tuple<const char*, Reply, const char*> cases[] = {
-      {"/reload/resource", refusal, "Not [b]today"},    {"/session/start", refusal, "Not [b]today"},
-      {"/session/login", refusal, "Not [b]today"},      {"/study/list", refusal, "Not [b]today"},
-      {"/player/avatar-list", refusal, "Not [b]today"}, {"/session/start", Reply::HangUp(), "Network Error."},
+      {"/reload/resource", refusal, "Not [b]today"},
+      {"/session/start", refusal, "Not [b]today"},
+      {"/session/login", refusal, "Not [b]today"},
+      {"/study/list", refusal, "Not [b]today"},
+      {"/player/avatar-list", refusal, "Not [b]today"},
+      {"/session/start", Reply::HangUp(), "Network Error."},
       {"/study/list", Reply::Status(500), "Network Error."}};
   for (const auto& [path, reply, message] : cases) {
     SCOPED_TRACE(path);
@@ -149,6 +152,10 @@ TEST(DebugLauncher, DownloadsTheChosenLessonAndStartsAnyActivity) {
   Journey app({.settings = {.dev = true}, .with_proxy = true});
   HaveGuest(app).MakeAvatar("Bee");
   Destination(app);
+  for (const float scale : {5.0F, 1.0F}) {
+    app.Key(Key::kF10);
+    EXPECT_EQ(Time::Scale(), scale);
+  }
   app.Key(Key::kF9);
   app.TapWhenReady("Lesson/Less");
   app.Until(Target::Text("Lesson 26"), 1);

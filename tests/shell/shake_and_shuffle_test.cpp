@@ -59,7 +59,8 @@ TEST_F(ShakeAndShuffle, ShufflesKeepEveryElementAndTheCycleMovesThemAll) {
     std::vector<int> cycled = ordered;
     ShuffleUtill::ShuffleList(swapped);
     ShuffleUtill::ShuffleArrayType2(cycled);
-    EXPECT_TRUE(std::ranges::is_permutation(swapped, ordered) && std::ranges::is_permutation(cycled, ordered));
+    EXPECT_TRUE(std::ranges::is_permutation(swapped, ordered) &&
+                std::ranges::is_permutation(cycled, ordered));
     for (int i = 0; size > 1 && i < size; ++i) EXPECT_NE(cycled[i], i);
   }
 }

@@ -71,15 +71,16 @@ Design AddFireworksDesign(Node& parent) {
     const kit::Tone& tone = kPartyTones[design.size()];
     auto place = parent.Add("Firework").At(position);
     auto rays = place.Add<Picture>("Rays", "shell/overlay/firework").Tinted(tone.base);
-    auto stars = place.Add<Particles>("Stars", {.arts = {"shell/kit/particle-star", "shell/kit/particle-sparkle"},
-                                                .tints = {tone.base, tone.light, kit::kHoney.light, kWhite},
-                                                .seconds = {1.1, 1.7},
-                                                .speed = {600, 1250},
-                                                .scale = {0.7, 1.4},
-                                                .growth = 0.5,
-                                                .spin = {-200, 200},
-                                                .gravity = {0, -380},
-                                                .drag = 3});
+    auto stars =
+        place.Add<Particles>("Stars", {.arts = {"shell/kit/particle-star", "shell/kit/particle-sparkle"},
+                                       .tints = {tone.base, tone.light, kit::kHoney.light, kWhite},
+                                       .seconds = {1.1, 1.7},
+                                       .speed = {600, 1250},
+                                       .scale = {0.7, 1.4},
+                                       .growth = 0.5,
+                                       .spin = {-200, 200},
+                                       .gravity = {0, -380},
+                                       .drag = 3});
     design.push_back(Firing(MakeFlash(rays, 0.2, 1.3), stars, 16));
   }
   return design;

@@ -9,8 +9,10 @@ namespace lyrabee {
 
 Placed<Node> AddSpeakerSign(Node& page) {
   auto sign = page.Add("Speaker").Scaled(1.9);
-  // A button of no size keeps its look and is never hit.
-  kit::RoundButton(sign, "Look", kit::kListen).Sized({})->touch.margin = 0;
+  sign.Add<Picture>("Disc", kit::Toned("shell/kit/button-round", kit::kListen.tone));
+  const Art glyph = kit::GlyphArt(kit::kListen.glyph);
+  sign.Add<Picture>("Shade", glyph).Sized(80, 80).At(0, 6).Tinted(kit::kListen.tone.deep);
+  sign.Add<Picture>("Glyph", glyph).Sized(80, 80).At(0, 11);
   return sign;
 }
 

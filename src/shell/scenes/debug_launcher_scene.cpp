@@ -13,10 +13,10 @@ namespace {
 using ContainerUI_Test = ContainerUI;
 
 using enum ActCode;
-constexpr ActCode kActivities[] = {
-    PhonemeIntro,    WordRecog,   StoryApp,    StoryBook,  ListenPreform, SongPreform,     StoryFolio,
-    Game_Underwater, Game_Dino,   Game_Train,  Game_Rainy, Game_Ski_Jump, Game_Ice_Island, Game_Soccer,
-    Game_Racing,     Game_Space,  RecogTest,   FModTest,   ARTest};
+constexpr ActCode kActivities[] = {PhonemeIntro, WordRecog,     StoryApp,        StoryBook,   ListenPreform,
+                                   SongPreform,  StoryFolio,    Game_Underwater, Game_Dino,   Game_Train,
+                                   Game_Rainy,   Game_Ski_Jump, Game_Ice_Island, Game_Soccer, Game_Racing,
+                                   Game_Space,   RecogTest,     FModTest,        ARTest};
 
 kit::Tone ToneOf(ActCode code) {
   if (GLOBAL::IsGame(code)) return kit::kLeaf;
@@ -47,7 +47,8 @@ void BuildDebugLauncher(Node& root) {
   auto grid = board.Add<Grid>("Activities", {.cell = {440, 152}, .columns = 4}).At(0, 10);
   for (const ActCode code : kActivities) {
     const std::string scene = GLOBAL::ActSceneName(code);
-    kit::PillButton(grid, scene, {.caption = text::ReplaceAll(scene, "_", " "), .tone = ToneOf(code), .width = 430},
+    kit::PillButton(grid, scene,
+                    {.caption = text::ReplaceAll(scene, "_", " "), .tone = ToneOf(code), .width = 430},
                     {&panel, &Container_Panel_Test::OnSelectAct, code});
   }
 
