@@ -2,6 +2,7 @@
 
 #include "core/account/global.h"
 #include "engine/scenes.h"
+#include "games/train/train_scene.h"
 #include "shell/scenes/debug_launcher.h"
 #include "shell/scenes/main_scene.h"
 #include "shell/scenes/start_scenes.h"
@@ -24,6 +25,7 @@ void DefineScenes() {
   // Activities.
 
   // Games.
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Train), Train::BuildScene);
 
   // The song.
 }

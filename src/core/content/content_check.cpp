@@ -11,6 +11,8 @@ namespace {
 
 /// The answer and two others to choose from.
 constexpr int kFewestWordsForAChoice = 3;
+/// It offers only two pictures at a time.
+constexpr int kFewestWordsForTheTrain = 2;
 
 bool HasWords(const LessonData& lesson, int fewest) {
   return std::ssize(lesson.WordList) >= fewest &&
@@ -45,6 +47,8 @@ bool DataManager::IsPlayable(ActCode code) const {
     case ActCode::ListenPreform:
     case ActCode::SongPreform:
       return data->SongInfo && !data->SongInfo->SongList.empty();
+    case ActCode::Game_Train:
+      return HasWords(*data, kFewestWordsForTheTrain) && HasSentences(*data);
     default:
       return !GLOBAL::IsGame(code) || (HasWords(*data, kFewestWordsForAChoice) && HasSentences(*data));
   }
