@@ -10,6 +10,7 @@
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "platform/simulated_machine.h"
+#include "shell/overlay/popup_manager.h"
 
 // Ways into the course that skip the screens before it. They make the calls that those screens make.
 
@@ -39,7 +40,9 @@ void LeaveScreen(Driver& driver) {
     driver.Key(platform::Key::kBack);
     driver.Wait(1);
   }
-  // The first scenes set up the shell, and each asks for the next.
+  // Other popups would outlive the scene, and cover the next.
+  PopupManager::Instance().PopupGroup().DestroyChildren();
+  // The first scenes each ask for the next.
   driver.Until([] { return !Scenes::IsLoading(); }, "the app to start");
   Scenes::Load(GLOBAL::SCENE_EMPTY);
   driver.Step();
