@@ -19,11 +19,16 @@ void TextInput::OnAttach() {
   auto window =
       GetNode().Add<ClipPanel>("Window").Pivoted(0, 0.5).At(area.x, area.Centre().y).Sized(area.Size());
   setup_.style.align = TextAlign::kLeft;
-  label_ = window.Add<Label>("Text", {.style = setup_.style, .markup = false, .single_line = true});
+  label_ = window
+               .Add<Label>(
+                   "Text",
+                   {.style = setup_.style, .markup = false, .single_line = !setup_.wrap, .top = setup_.wrap})
+               .Pivoted(0, 0.5);
   caret_mark_ = window.Add<Swatch>("Caret", setup_.style.color, kCaretWidth / 2)
                     .Sized(kCaretWidth, setup_.style.size * 1.1F)
                     .Pivoted(0, 0.5)
                     .Hidden();
+  if (setup_.wrap) label_->GetNode().SetSize({area.width - kCaretWidth, 0});
 }
 
 std::string TextInput::Value() const { return text::FromCodePoints(Letters()); }
@@ -58,10 +63,12 @@ void TextInput::OnFocusLost() {
 
 void TextInput::OnPress() {
   Insert(std::exchange(preedit_, {}));
-  const float x = label_->GetNode().FromWorld(Input::Pointer()).x;
+  const Vec2 pointer = label_->GetNode().FromWorld(Input::Pointer());
   const std::vector<Rect> letters = label_->LetterRects();
-  caret_ = std::count_if(letters.begin(), letters.end(),
-                         [x](const Rect& letter) { return letter.Centre().x < x; });
+  caret_ = std::count_if(letters.begin(), letters.end(), [&](const Rect& letter) {
+    const bool other_line = setup_.wrap && (pointer.y < letter.y || pointer.y >= letter.Max().y);
+    return other_line ? pointer.y < letter.y : letter.Centre().x < pointer.x;
+  });
   caret_ = std::min(caret_, committed_.size());
   Focus();
   Show();
@@ -138,15 +145,20 @@ void TextInput::Show() {
   caret_mark_->SetActive(HasFocus());
   blink_time_ = 0;
 
-  float caret_x = 0;
+  const Rect& area = setup_.text_area;
+  const float half_line = caret_mark_->Size().y / 2;
+  Vec2 caret{0, setup_.wrap ? -half_line : 0};
   if (HasFocus()) {
     const std::vector<Rect> rects = label_->LetterRects();
-    const std::size_t before_caret = std::min(caret_ + preedit_.size(), rects.size());
-    if (before_caret > 0) caret_x = rects[before_caret - 1].Max().x;
+    if (const std::size_t before = std::min(caret_ + preedit_.size(), rects.size()); before > 0) {
+      caret = {rects[before - 1].Max().x, setup_.wrap ? rects[before - 1].Centre().y : 0};
+    }
   }
-  const float scroll = std::max(caret_x + kCaretWidth - setup_.text_area.width, 0.0F);
-  label_->GetNode().SetX(-scroll);
-  caret_mark_->SetX(caret_x - scroll);
+  // The text moves as little as keeps the caret in view.
+  const Vec2 origin = setup_.wrap ? Vec2{0, std::max(area.height / 2, half_line - caret.y - area.height / 2)}
+                                  : Vec2{std::min(area.width - kCaretWidth - caret.x, 0.0F), 0};
+  label_->GetNode().SetPosition(origin);
+  caret_mark_->SetPosition(origin + caret);
 }
 
 }  // namespace lyrabee

@@ -5,7 +5,7 @@
 
 namespace lyrabee {
 
-/// One line of typed text, with a caret and the input method's pre-edit. A press on the node gives it the
+/// Typed text, with a caret and the input method's pre-edit. A press on the node gives it the
 /// keyboard; Enter and a press elsewhere take that away, and Tab moves on to the next input.
 class TextInput : public TextTarget {
  public:
@@ -18,6 +18,8 @@ class TextInput : public TextTarget {
     bool password = false;
     /// In code points.
     int max_length = 256;
+    /// Breaks the text into lines, from the top of the area, as a paragraph.
+    bool wrap = false;
   };
   explicit TextInput(Setup setup) : setup_(std::move(setup)) {}
 
