@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+namespace lyrabee::driver {
+
+/// A game of the sample course. Its row in `kGames` gives it the journeys of tests/journeys/game_*_test.cpp
+/// and its lines in the performance table.
+struct Game {
+  /// In test names, and the area that `lyrabee-bench` is asked for.
+  const char* name;
+  /// A lesson whose game it is.
+  int step;
+  int lesson;
+  /// What the server is sent for each stage when it is won without a miss.
+  std::array<int, 3> points;
+};
+
+/// The game's place among a lesson's activities, as `OpenLesson` counts.
+inline constexpr int kGamePosition = 4;
+
+inline constexpr Game kGames[] = {
+    // Step 1.
+    {"train", 1, 3, {8, 8, 6}},
+
+    // Step 2.
+
+    // Step 3.
+};
+
+}  // namespace lyrabee::driver

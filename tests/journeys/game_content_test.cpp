@@ -1,0 +1,100 @@
+#include <fmt/core.h>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "core/account/account_manager.h"
+#include "core/account/lesson_manager.h"
+#include "core/content/data_manager.h"
+#include "driver/play.h"
+#include "journeys/game_journey.h"
+
+namespace lyrabee::test {
+namespace {
+
+using Container::DataManager;
+using driver::Aim;
+using driver::Result;
+using GLOBAL::GAME_STAGE_COUNT;
+
+LYRABEE_FOR_EACH_GAME(GameContent);
+
+constexpr const char* kTooLong = "one/two/three/four/five/six/seven";
+
+/// The game's lesson on the device, to be spoilt before it is read again.
+class LessonOnDevice {
+ public:
+  explicit LessonOnDevice(GameJourney& app) {
+    app.Open();
+    words_ = DataManager::Instance().GetCurLessonData()->WordList;
+    folder_ = DataManager::Instance().GetLessonPath(app.game.step, app.game.lesson);
+    EnterAsGuest(app);
+    DataManager::Instance().LessonData_AllClear();
+  }
+
+  void KeepWords(int count) const {
+    std::vector<std::string> rows;
+    for (int i = 0; i < count; ++i) {
+      rows.push_back(
+          fmt::format(R"({{"Word": "{}", "Highlight": "{}"}})", words_[i].Word, words_[i].Highlight));
+    }
+    WriteRows(GLOBAL::JSON_PATH_WORD, rows);
+  }
+
+  void SetSentences(std::vector<std::string> slices) const {
+    for (std::string& row : slices) row = fmt::format(R"({{"Sentence": "{0}", "SliceInfo": "{0}"}})", row);
+    WriteRows(GLOBAL::JSON_PATH_SENTENCE, slices);
+  }
+
+  void Remove(const char* name) const { EXPECT_TRUE(files::Remove(folder_ + name)); }
+
+ private:
+  void WriteRows(const char* name, const std::vector<std::string>& rows) const {
+    EXPECT_TRUE(files::Write(folder_ + name, "[" + text::Join(rows, ",") + "]"));
+  }
+
+  std::string folder_;
+  std::vector<Container::WordData> words_;
+};
+
+void ExpectErrorThenMap(GameJourney& app, int stage) {
+  Container::AccountManager::Instance().SaveGameStage(app.game.step, app.game.lesson, stage);
+  Container::LessonManager::Instance().StartLesson(app.game.step, app.game.lesson, ActivityIndex::Game);
+  app.TapWhenReady("ErrorPopup//OK");
+  app.Until("ActMap");
+}
+
+TEST_P(GameContent, AThinLessonIsPlayedWithWhatItHas) {
+  const LessonOnDevice lesson(app);
+  lesson.KeepWords(3);
+  // Only the second can be played. It has an empty tile, and two that are the same.
+  lesson.SetSentences({kTooLong, "the/cat//and/the/dog", "too/short"});
+  for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
+    SCOPED_TRACE(stage);
+    app.OpenAt(stage);
+    EXPECT_EQ(Play(app, Aim::kRight), Result::kSuccess);
+    EXPECT_GT(app.SentPoints(), 0);
+    EXPECT_LE(app.SentPoints(), app.game.points[stage - 1]);
+  }
+}
+
+TEST_P(GameContent, WithoutItsClipsEveryStageStillEnds) {
+  const LessonOnDevice lesson(app);
+  lesson.Remove("word/sound");
+  lesson.Remove(GLOBAL::DATA_PATH_SENTENCE_SOUND);
+  for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
+    app.OpenAt(stage);
+    Play(app, Aim::kRight);
+    EXPECT_EQ(app.BodiesSentTo("/study/end").size(), stage);
+  }
+}
+
+TEST_P(GameContent, WithoutAQuestionToAskItSaysSoAndGoesHome) {
+  const LessonOnDevice lesson(app);
+  lesson.SetSentences({kTooLong});
+  ExpectErrorThenMap(app, 3);
+  lesson.KeepWords(1);
+  ExpectErrorThenMap(app, 1);
+}
+
+}  // namespace
+}  // namespace lyrabee::test
