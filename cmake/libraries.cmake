@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Gui Widgets)
+find_package(Qt6 REQUIRED COMPONENTS DBus Gui Widgets)
 find_package(SQLiteCpp REQUIRED)
 
 pkg_check_modules(toml REQUIRED IMPORTED_TARGET tomlplusplus)

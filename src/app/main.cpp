@@ -36,6 +36,9 @@ void RunFrames(Application& app, platform::Window& window) {
     for (int step = 0; step < steps && !app.IsQuitRequested(); ++step) app.Step();
     if (app.IsQuitRequested()) return window.Close();
     window.SetTextField(FocusedField());
+    platform::DeviceInfo& device = App::Machine().device;
+    device.keyboard_visible = platform::Window::IsKeyboardVisible();
+    if (device.keep_awake) window.KeepAwake();
     platform::DrawList list = CollectDrawList(App::Root());
     const bool has_picture = !list.empty();
     if (window.Show(std::move(list), AppRenderer()) && has_picture && !std::exchange(shown, true)) {

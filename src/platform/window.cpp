@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,6 +10,7 @@
 #include <QRasterWindow>
 #include <QTimer>
 #include <chrono>
+#include <utility>
 
 #include "platform/drawing/input_translator.h"
 #include "platform/drawing/qt_application.h"
@@ -136,5 +139,16 @@ void Window::Close() { surface_->Stop(); }
 std::vector<InputEvent> Window::TakeInput() { return surface_->TakeInput(); }
 bool Window::Show(DrawList list, Renderer& renderer) { return surface_->Show(std::move(list), renderer); }
 void Window::SetTextField(const std::optional<Rect>& field) { surface_->SetTextField(field); }
+bool Window::IsKeyboardVisible() { return QGuiApplication::inputMethod()->isVisible(); }
+
+void Window::KeepAwake() {
+  // Without a session bus, asking for one would try to start it.
+  if (std::exchange(keeps_awake_, true) || !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QString service = "org.freedesktop.ScreenSaver";
+  QDBusMessage inhibit =
+      QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+  inhibit << surface_->title() << QString("A lesson is under way");
+  QDBusConnection::sessionBus().send(inhibit);  // It lapses when the program ends.
+}
 
 }  // namespace lyrabee::platform

@@ -41,10 +41,14 @@ class Window {
   /// Where the text field that is being edited stands, in design pixels from the top left, or nothing.
   /// The input method and the on-screen keyboard follow it.
   void SetTextField(const std::optional<Rect>& field);
+  static bool IsKeyboardVisible();
+  /// Asks the desktop not to blank the screen for the rest of the run. Further calls do nothing.
+  void KeepAwake();
 
  private:
   class Surface;
   std::unique_ptr<Surface> surface_;
+  bool keeps_awake_ = false;
 };
 
 }  // namespace lyrabee::platform

@@ -84,14 +84,18 @@ Placed<Particles> AddSnow(Node& parent, float width, double seconds) {
 Placed<Node> AddWeather(Node& parent, int step) {
   auto weather = parent.Add("Weather");
   if (step == 1) {
-    for (const Vec2 start : {Vec2{-500, 290}, Vec2{620, 235}}) {
-      weather.Add("Flight")
-          .At(start)
-          .With<Drift>({.velocity = {start.y / 5, 0}})
-          .Add<Puppet>("Bee", "shell/kit/bee")
-          .Scaled(0.26)
-          .With<Sway>({.offset = {0, 26}, .degrees = 8, .seconds = start.y / 110});
-    }
+    weather
+        .Add<Particles>("Petals", {.arts = {"shell/kit/particle-heart"},
+                                   .tints = {Color::Hex(0xFFB3CE), Color::Hex(0xFFDCE8)},
+                                   .rate = 1.6,
+                                   .prewarm = true,
+                                   .seconds = {9, 13},
+                                   .speed = {70, 120},
+                                   .degrees = {295, 330},
+                                   .scale = {0.28, 0.42},
+                                   .spin = {-90, 90}})
+        .Sized(kDesignSize.x, 0)
+        .At(-300, kDesignSize.y / 2 + 20);
   } else if (step == 2) {
     AddSnow(weather, kDesignSize.x, 12).At(0, kDesignSize.y / 2 + 20);
   } else {

@@ -21,7 +21,7 @@ std::vector<std::string> GenreCharacters();
 Placed<Particles> AddTwinkles(Node& parent, Vec2 area);
 /// Flakes that fall from a line `width` long, each for about `seconds`.
 Placed<Particles> AddSnow(Node& parent, float width, double seconds);
-/// What moves in the air of a step's world: bees, snow or stars.
+/// What moves in the air of a step's world: petals, snow or stars.
 Placed<Node> AddWeather(Node& parent, int step);
 
 /// Marks its node as the next thing to touch: it pulses, and a bee hovers at `bee_place` on it.
