@@ -66,6 +66,8 @@ void OpenStep(Journey& app, int step) {
   app.Until("LessonMap");
 }
 
+void ShowMainMapAgain() { App::Root().GetInChildren<Container_Panel_Main>()->ChangeState(Container_Main_State::MainMap); }
+
 std::string FaceOfLesson(Journey& app, int lesson) {
   const std::string picture = app.Find("Lesson" + std::to_string(lesson) + "/Face/Picture").picture;
   return picture.substr(picture.rfind('-') + 1);
@@ -186,7 +188,7 @@ TEST(Maps, ActivityMapPlaysTheSongAndAsksForTheDevices) {
   app.Tap("Music/Play");
   EXPECT_THAT(SoundsStarted(app), Contains(testing::StartsWith("song:")));
 
-  app.Machine().answers.Queue(platform::DeviceAnswers::Kind::kPermission, "denied");
+  app.Machine().answers.Queue(platform::QueuedAnswers::Kind::kPermission, "denied");
   app.Tap("Activities/Performance");
   app.UntilReady("PermissionPopup//OK");
   EXPECT_TRUE(app.Shows(Target::Picture("shell/overlay/icon-camera")));
@@ -202,6 +204,7 @@ TEST(Maps, TutorialsShowUntilFinishedOnceAndGiveTheControlsBack) {
     app.Machine().preferences.DeleteKey(Account().PreferenceKey(name));
   }
   Account().SNS = "";
+  ShowMainMapAgain();
   app.Until("Tutorial/Pages/Step1");
   app.Wait(1);
   EXPECT_THAT(SoundsStarted(app), Contains("tutorial-steps"));
@@ -209,7 +212,7 @@ TEST(Maps, TutorialsShowUntilFinishedOnceAndGiveTheControlsBack) {
   EXPECT_TRUE(app.Shows("MainMap")) << "a lifted control is only shown";
 
   // Leaving in the middle does not count, and leaves nothing behind.
-  App::Root().GetInChildren<Container_Panel_Main>()->ChangeState(Container_Main_State::MainMap);
+  ShowMainMapAgain();
   app.Wait(0.5);
   EXPECT_EQ(Target("Tutorial").FindAll().size(), 1);
   for (int page = 1; page <= 4; ++page) {
@@ -277,7 +280,7 @@ TEST(Maps, GreetWithTheDaysNoticesAndThenTheAttendanceCard) {
   EXPECT_TRUE(Account().IsShowEventPopup() && app.Shows("Post/Dot"));
 
   app.TakeRequests();
-  App::Root().GetInChildren<Container_Panel_Main>()->ChangeState(Container_Main_State::MainMap);
+  ShowMainMapAgain();
   app.Wait(1);
   EXPECT_THAT(app.TakeRequests(), ElementsAre(testing::Field(&driver::Request::path, "/reload/all")));
 }
