@@ -65,7 +65,7 @@ Container_Act_Button& AddActivity(Node& activities, const Stop& stop) {
        .locked_tint = kit::kStone.base,
        .objClear = face.Add<Picture>("Done", "shell/kit/mark-done").At(76, 70),
        .objLock = face.Add<Picture>("Lock", "shell/kit/mark-locked").At(76, 70),
-       .beacon = button.Attach<Beacon>(Vec2{-100, 120})});
+       .beacon = button.Attach<Beacon>(Vec2{-120, 104})});
   button->SetOnClick({&activity, &Container_Act_Button::OnStartActivity});
   button->touch.on_press = {&activity, &Container_Act_Button::SetPressed, true};
   button->touch.on_release = {&activity, &Container_Act_Button::SetPressed, false};
@@ -103,9 +103,7 @@ Placed<Button> AddStopButton(Node& screen) {
 void AddFaceMarker(Node& screen, Map::Setup& ui) {
   auto marker = screen.Add("Marker").Hidden();
   auto pin = marker.Add<Picture>("Pin", "shell/scenes/face-pin")
-                 .At(118, 146)
-                 .Scaled(0.9)
-                 .Rotated(-14)
+                 .At(22, 170).Scaled(0.82).Rotated(-6)
                  .With<Sway>({.offset = {2, 7}, .seconds = 1.6});
   ui.ObjFace = marker;
   ui.face = pin.Add<Container_Character_Face>("Face", 112.0F).At(0, 20);

@@ -9,9 +9,9 @@
 namespace lyrabee::Container {
 namespace {
 
-/// The panda and its words keep to the half of the screen that the target is not in.
+/// The panda and its words keep to the half of the screen that the targets are not in.
 void AddTeller(Node& page, TextKey text, bool at_top) {
-  auto teller = page.Add("Teller").At(0, at_top ? 330 : -410).With<PopsIn>();
+  auto teller = page.Add("Teller").At(0, at_top ? 375 : -410).With<PopsIn>();
   auto board = kit::Board(teller, "Board", {1040, 230}).At(90, 0);
   kit::Text(board, "Words", text, kit::BodyText(52)).Sized(860, 136).At(30, 14);
   teller.Add<Picture>("Sun", "shell/overlay/result-sun").Sized(290, 290).At(-470, 20);
@@ -40,9 +40,9 @@ void BuildTutorial(Node& overlay, const std::vector<TutorialTopic>& topics) {
   for (const TutorialTopic& topic : topics) {
     // Borrowed controls become the pages' siblings; the depth keeps a page above them.
     auto page = pages.Add("Page" + std::to_string(pages->ChildCount() + 1)).AtDepth(1).Hidden();
-    const Node& target = *topic.targets.front();
-    AddTeller(page, topic.text, target.WorldPosition().y < -40);
-    AddHand(page, target);
+    const auto is_low = [](const Ref<Node>& target) { return target->WorldPosition().y < -40; };
+    AddTeller(page, topic.text, std::ranges::any_of(topic.targets, is_low));
+    AddHand(page, *topic.targets.front());
     page.Attach<Container_Tutorial_Page>(
         {.TrTargets = topic.targets, .voice = Sound("shell/scenes/" + topic.voice)});
   }
