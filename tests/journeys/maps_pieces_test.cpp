@@ -15,7 +15,6 @@ namespace lyrabee::test {
 namespace {
 
 using namespace Container;
-using driver::Target;
 
 ProfileInfo Avatar(int type, int part_id, std::string picture = "") {
   ProfileInfo avatar;

@@ -19,6 +19,24 @@ void OpenPage(std::string ServerAddresses::*page) {
   App::Machine().dialogs->OpenAddress(VersionManager::Instance().Addresses.*page);
 }
 
+/// The list arrives later, and is empty after a failure. It is shared with the request's actions, which may run
+/// after the routine that waits for it has ended.
+std::shared_ptr<std::optional<std::vector<Json>>> AskForNotices(const Object& owner) {
+  auto notices = std::make_shared<std::optional<std::vector<Json>>>();
+  NetworkManager::Instance().Request_Notice_List(
+      {&owner, [notices](const Json& answer) { *notices = answer["noticeList"].Items(); }},
+      {&owner, [notices] { notices->emplace(); }});
+  return notices;
+}
+
+/// Waits until the popup has been closed.
+Wait ShowNotice(const Object& owner, const Json& notice, bool is_event) {
+  const auto closed = std::make_shared<bool>(false);
+  PopupManager::Instance().ShowMainNotice(is_event, {notice["banUrl"].AsString()}, {notice["link"].AsString()},
+                                          {&owner, [closed] { *closed = true; }});
+  return Until([closed] { return *closed; });
+}
+
 }  // namespace
 
 void Container_Panel_Main_Map::Init() {
@@ -58,21 +76,13 @@ Routine Container_Panel_Main_Map::CoFirstMain() {
   co_await EndOfFrame();
   Account().IsFirstMain = false;
 
-  // Shared with the actions, which may run after the map was hidden and this routine has ended.
-  const auto notices = std::make_shared<std::optional<std::vector<Json>>>();
-  NetworkManager::Instance().Request_Notice_List(
-      {this, [notices](const Json& answer) { *notices = answer["noticeList"].Items(); }},
-      {this, [notices] { notices->emplace(); }});
+  const auto notices = AskForNotices(*this);
   while (!*notices) co_await NextFrame();
 
   for (const Json& notice : **notices) {
     const bool is_event = notice["sort"].AsString() == "E";
-    if (is_event ? !Account().IsShowEventPopup() : !Account().IsShowNotiPopup()) continue;
-    const auto closed = std::make_shared<bool>(false);
-    PopupManager::Instance().ShowMainNotice(is_event, {notice["banUrl"].AsString()},
-                                            {notice["link"].AsString()},
-                                            {this, [closed] { *closed = true; }});
-    while (!*closed) co_await NextFrame();
+    const bool is_due = is_event ? Account().IsShowEventPopup() : Account().IsShowNotiPopup();
+    if (is_due) co_await ShowNotice(*this, notice, is_event);
   }
   CheckAttend();
 }

@@ -32,8 +32,6 @@ void Container_Panel_Main::Show() {
     ChangeState(wanted);
   }
   shell.MoveToStage = State::MainMap;
-
-  if (!HasOwnMusic()) PlayBGM();
 }
 
 void Container_Panel_Main::CelebrateStep(int step) {
@@ -54,7 +52,11 @@ void Container_Panel_Main::ChangeState(State eState, ScreenParams arParams) {
 
   if (CurState != State::End) PanelOf(CurState).Hide();
   arParams.previous = std::exchange(CurState, eState);
-  if (HasOwnMusic()) PauseBGM();
+  if (eState == State::LessonMap || eState == State::ActMap) {
+    PauseBGM();  // These two bring their own.
+  } else {
+    PlayBGM();
+  }
 
   Container_Main_Screen& screen = PanelOf(eState);
   screen.MainUI = this;
@@ -71,10 +73,6 @@ Container_Main_Screen& Container_Panel_Main::PanelOf(State state) {
     panel = node.Get<Container_Main_Screen>();
   }
   return *panel;
-}
-
-bool Container_Panel_Main::HasOwnMusic() const {
-  return CurState == State::LessonMap || CurState == State::ActMap;
 }
 
 void Container_Panel_Main::PlayBGM() {

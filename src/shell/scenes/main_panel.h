@@ -72,7 +72,6 @@ class Container_Panel_Main : public UIPanelObject {
  private:
   Container_Main_Screen& PanelOf(Container_Main_State state);
   void CelebrateStep(int step);
-  bool HasOwnMusic() const;
 
   Setup setup_;
   std::map<Container_Main_State, Ref<Container_Main_Screen>> arPanels;
