@@ -90,7 +90,8 @@ TEST(MainPopups, VideoSwitchesSizeAndClosesEvenWhenItIsBroken) {
   int closed = 0;
   const Action<> count{&content, [&closed] { ++closed; }};
 
-  PopupManager::Instance().ShowVideo(content.GetLessonPath(1, 1) + GLOBAL::DATA_PATH_STORY_VIDEO, false, count);
+  PopupManager::Instance().ShowVideo(content.GetLessonPath(1, 1) + GLOBAL::DATA_PATH_STORY_VIDEO, false,
+                                     count);
   app.TapWhenReady("FullScreen");
   EXPECT_NEAR(app.Find("Display/Video").rect.width, 1920, 1);
   app.Tap("SmallScreen");

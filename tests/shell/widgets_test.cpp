@@ -86,7 +86,8 @@ TEST_F(Widgets, PinchAddsToTheScaleWithinItsLimits) {
 
 TEST_F(Widgets, ShortAnimationFinishesOnceUnlessItIsStopped) {
   auto picture = root.Add<Picture>("Frames");
-  auto& frames = picture.Attach<UISpriteAniMaxFrame>({.NamePrefix = "activities/word_recognition/ring-fail", .StartIndex = 1, .IsLoop = false});
+  auto& frames = picture.Attach<UISpriteAniMaxFrame>(
+      {.NamePrefix = "activities/word_recognition/ring-fail", .StartIndex = 1, .IsLoop = false});
   frames.Play(Note("finished"));
   Step(120);
   EXPECT_EQ(Noted(), Lines{"finished"});

@@ -103,7 +103,9 @@ Placed<Button> AddStopButton(Node& screen) {
 void AddFaceMarker(Node& screen, Map::Setup& ui) {
   auto marker = screen.Add("Marker").Hidden();
   auto pin = marker.Add<Picture>("Pin", "shell/scenes/face-pin")
-                 .At(22, 170).Scaled(0.82).Rotated(-6)
+                 .At(22, 170)
+                 .Scaled(0.82)
+                 .Rotated(-6)
                  .With<Sway>({.offset = {2, 7}, .seconds = 1.6});
   ui.ObjFace = marker;
   ui.face = pin.Add<Container_Character_Face>("Face", 112.0F).At(0, 20);

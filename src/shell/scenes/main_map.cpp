@@ -19,8 +19,8 @@ void OpenPage(std::string ServerAddresses::*page) {
   App::Machine().dialogs->OpenAddress(VersionManager::Instance().Addresses.*page);
 }
 
-/// The list arrives later, and is empty after a failure. It is shared with the request's actions, which may run
-/// after the routine that waits for it has ended.
+/// The list arrives later, and is empty after a failure. It is shared with the request's actions, which may
+/// run after the routine that waits for it has ended.
 std::shared_ptr<std::optional<std::vector<Json>>> AskForNotices(const Object& owner) {
   auto notices = std::make_shared<std::optional<std::vector<Json>>>();
   NetworkManager::Instance().Request_Notice_List(
@@ -32,7 +32,8 @@ std::shared_ptr<std::optional<std::vector<Json>>> AskForNotices(const Object& ow
 /// Waits until the popup has been closed.
 Wait ShowNotice(const Object& owner, const Json& notice, bool is_event) {
   const auto closed = std::make_shared<bool>(false);
-  PopupManager::Instance().ShowMainNotice(is_event, {notice["banUrl"].AsString()}, {notice["link"].AsString()},
+  PopupManager::Instance().ShowMainNotice(is_event, {notice["banUrl"].AsString()},
+                                          {notice["link"].AsString()},
                                           {&owner, [closed] { *closed = true; }});
   return Until([closed] { return *closed; });
 }
