@@ -20,7 +20,6 @@ pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(sphinx REQUIRED IMPORTED_TARGET pocketsphinx sphinxbase)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
-pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 
 # Debian's file for sphinxbase names an include folder that its package does not have.
 list(REMOVE_ITEM sphinx_INCLUDE_DIRS /usr/include/sphinxbase)

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
@@ -125,7 +127,17 @@ void AddCommands(CLI::App& app, Arguments& arguments) {
   writes(resources, "The app's share folder");
 }
 
+/// Every video frame and every song is a block of megabytes. Handing each back to the system, only to fault
+/// the next one in, would take a third of a package's time.
+void KeepFreedMemory() {
+  constexpr int kLargestBlock = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestBlock);
+  mallopt(M_TRIM_THRESHOLD, 4 * kLargestBlock);
+  mallopt(M_TOP_PAD, kLargestBlock);
+}
+
 int Run(int count, char** words) {
+  KeepFreedMemory();
   Arguments arguments;
   CLI::App app("Turns the course's text sources into lesson packages, and recipes into sounds.",
                "lyrabee-course");

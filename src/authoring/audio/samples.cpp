@@ -99,14 +99,18 @@ Samples Resample(const Samples& sound, double step) {
 
 double Loudness(const Samples& sound) {
   constexpr std::size_t kBlock = kSampleRate / 20;
+  constexpr std::size_t kOverlap = 5;  // so that it does not matter where a short sound falls
   constexpr double kGate = 0.05;  // blocks 13 dB under the loudest are pauses and tails
   constexpr double kSilence = 1e-12;
   // The ear, and a laptop's speaker still more, makes little of the lowest notes.
   Filter rumble(120);
-  std::vector<double> powers(sound.size() / kBlock + 1);
+  std::vector<double> powers(sound.size() * kOverlap / kBlock + kOverlap);
   for (std::size_t i = 0; i < sound.size(); ++i) {
     const double heard = rumble.Step(sound[i]).high;
-    powers[i / kBlock] += heard * heard / kBlock;
+    powers[i * kOverlap / kBlock] += heard * heard / kBlock;
+  }
+  for (std::size_t i = powers.size(); i-- > 0;) {
+    for (std::size_t back = 1; back < kOverlap && back <= i; ++back) powers[i] += powers[i - back];
   }
   const double gate = kGate * std::ranges::max(powers);
   std::erase_if(powers, [gate](double power) { return power < gate; });

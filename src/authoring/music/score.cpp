@@ -47,6 +47,7 @@ class Synth {
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     settings_.reset(new_fluid_settings());
     fluid_settings_setnum(settings_.get(), "synth.sample-rate", kSampleRate);
+    fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
     for (const char* unwanted :
          {"synth.lock-memory", "synth.reverb.active", "synth.chorus.active", "synth.threadsafe-api"}) {
       fluid_settings_setint(settings_.get(), unwanted, 0);

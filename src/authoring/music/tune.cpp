@@ -58,7 +58,7 @@ double PlaceCost(const Syllable& syllable, int eighth) {
 
 /// How awkward it sounds to make it last that many eighths.
 double LengthCost(const Syllable& syllable, int eighth, int length) {
-  if (length == 1) return syllable.before_pause ? 2 : 0.3;
+  if (length == 1) return syllable.before_pause ? 2 : syllable.stressed ? 0.4 : 0.3;
   const double off_beat = eighth % 2 == 0 ? 0 : 2;
   if (length == 2) return off_beat;
   return off_beat + (length <= 4 ? 0.5 : length * 0.5) + (syllable.stressed ? 0 : 1);

@@ -20,6 +20,7 @@ namespace {
 constexpr double kStoryPace = 0.9;
 constexpr double kSilenceAfterLine = 1;
 constexpr double kCaptionLingers = 0.6;
+constexpr double kShortestBlank = 0.5;  // any shorter is a flicker
 constexpr std::size_t kMostPortraits = 3;
 
 /// Those who are seen on the most pages of a narrated story, for its title card.
@@ -145,6 +146,7 @@ class PackageBuilder {
 
     std::vector<Cue> cues{{}};
     for (const auto& [line, start, end] : film.Timing()) {
+      if (cues.size() > 1 && cues.back().start + kShortestBlank > start) cues.pop_back();
       cues.push_back({start, Caption(line->english), line->korean});
       cues.push_back({end + kCaptionLingers});
     }

@@ -26,6 +26,8 @@ bool IsVoiceless(std::string_view phone) {
   return IsAmong(phone, {"ch", "f", "hh", "k", "p", "s", "sh", "t", "th"});
 }
 
+bool IsBuzz(std::string_view phone) { return IsAmong(phone, {"dh", "v", "z", "zh"}); }
+
 bool CanBeHeld(std::string_view phone) {
   return IsAmong(phone, {"dh", "f", "l", "m", "n", "ng", "r", "s", "sh", "th", "v", "z", "zh"});
 }

@@ -104,6 +104,21 @@ std::vector<Speech::Phone> PhonesOf(const cst_utterance& utterance, int frame_co
   return phones;
 }
 
+/// The models hum through s and k and whisper through z and v, which blurs "sip" and "zip", "fan" and "van".
+void MendVoicing(Speech& speech, float pitch) {
+  constexpr float kMoreHum = 0.4F;
+  for (const Speech::Phone& phone : speech.phones) {
+    for (int i = phone.begin + 1; i < phone.end - 1; ++i) {
+      Frame& frame = speech.frames[i];
+      if (IsVoiceless(phone.name)) frame.pitch = 0;
+      if (!IsBuzz(phone.name)) continue;
+      if (frame.pitch == 0) frame.pitch = 0.9F * pitch;
+      frame.voicing[0] = 1;
+      frame.spectrum[1] += kMoreHum;
+    }
+  }
+}
+
 std::pair<int, int> SoundingFrames(const Speech& speech) {
   if (speech.phones.empty()) return {};
   return {
@@ -121,11 +136,7 @@ Speech Articulate(const std::string& words, const Delivery& delivery, const Pron
   if (feat_present(utterance->features, "param_track") == 0) return speech;
   speech.frames = FramesOf(*utterance, delivery.voice);
   speech.phones = PhonesOf(*utterance, static_cast<int>(speech.frames.size()));
-  // The models hum right through s, k and their kin, which blurs "sip" into "zip".
-  for (const Speech::Phone& phone : speech.phones) {
-    if (!IsVoiceless(phone.name)) continue;
-    for (int i = phone.begin + 1; i < phone.end - 1; ++i) speech.frames[i].pitch = 0;
-  }
+  MendVoicing(speech, TraitsOf(delivery.voice).pitch);
   return speech;
 }
 
