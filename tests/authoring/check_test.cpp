@@ -66,7 +66,8 @@ TEST(Check, NamesTheFileLineAndReasonOfEachFault) {
   ASSERT_EQ(FaultsOf(course), "");
   for (const auto& [sound, faulty, line, reason] : cases) {
     course.Write(kTestLesson, text::ReplaceAll(kLessonSource, sound, faulty));
-    EXPECT_THAT(FaultsOf(course), ContainsRegex(fmt::format("/step2/03.toml:{}: [^\n]*{}", line, reason))) << faulty;
+    EXPECT_THAT(FaultsOf(course), ContainsRegex(fmt::format("/step2/03.toml:{}: [^\n]*{}", line, reason)))
+        << faulty;
   }
 }
 

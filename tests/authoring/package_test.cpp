@@ -29,8 +29,9 @@ class WordRecogniser {
   WordRecogniser() {
     const std::string model = "/usr/share/pocketsphinx/model/en-us/";
     err_set_logfp(nullptr);
-    cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", (model + "en-us").c_str(), "-dict", (model + "cmudict-en-us.dict").c_str(),
-                                    "-cmn", "batch", "-remove_silence", "no", "-bestpath", "no", nullptr);
+    cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", (model + "en-us").c_str(), "-dict",
+                                    (model + "cmudict-en-us.dict").c_str(), "-cmn", "batch",
+                                    "-remove_silence", "no", "-bestpath", "no", nullptr);
     decoder_.reset(ps_init(options));
     cmd_ln_free_r(options);
   }
@@ -38,7 +39,8 @@ class WordRecogniser {
   std::string Hear(const AudioClip& clip, const std::vector<WordData>& choices) {
     std::vector<std::string> words;
     for (const WordData& choice : choices) words.push_back(choice.Word);
-    const std::string grammar = "#JSGF V1.0; grammar words; public <word> = " + text::Join(words, " | ") + ";";
+    const std::string grammar =
+        "#JSGF V1.0; grammar words; public <word> = " + text::Join(words, " | ") + ";";
     const std::string search = std::to_string(++searches_);
     ps_set_jsgf_string(decoder_.get(), search.c_str(), text::ReplaceAll(grammar, "-", " ").c_str());
     ps_set_search(decoder_.get(), search.c_str());
@@ -46,7 +48,8 @@ class WordRecogniser {
     // A faint hiss under it, as digital silence is a sound that the model has never heard.
     const std::vector<float> samples = clip.MonoSamples(16000);
     std::vector<std::int16_t> sound;
-    for (std::size_t i = 0; i < samples.size(); ++i) sound.push_back(platform::ToPcm16(samples[i]) + i * i % 7 - 3);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+      sound.push_back(platform::ToPcm16(samples[i]) + i * i % 7 - 3);
     ps_start_utt(decoder_.get());
     ps_process_raw(decoder_.get(), sound.data(), sound.size(), FALSE, TRUE);
     ps_end_utt(decoder_.get());
@@ -93,7 +96,8 @@ class Package : public test::ContentFixture {
       EXPECT_TRUE(!word.IsOtherPhoneme || lesson.PhonemeInfo.acPhoneme_2) << word.Word;
     }
     EXPECT_EQ(lesson.SentenceData.size(), 3U);
-    for (const SentenceData& sentence : lesson.SentenceData) EXPECT_THAT(sentence.acSound.Length(), AllOf(Ge(0.5), Le(3.5)));
+    for (const SentenceData& sentence : lesson.SentenceData)
+      EXPECT_THAT(sentence.acSound.Length(), AllOf(Ge(0.5), Le(3.5)));
     ASSERT_TRUE(lesson.StoryInfo && lesson.SongInfo);
     ExpectWhole(*lesson.StoryInfo);
     EXPECT_NE(lesson.SongInfo->FindGenre(lesson.SongInfo->Main_Genre), nullptr);
@@ -104,13 +108,15 @@ class Package : public test::ContentFixture {
   static void ExpectWhole(const StoryData& story) {
     EXPECT_TRUE(story.acTitleSound);
     EXPECT_FALSE(story.CharacterList.empty());
-    for (const StoryCharacter& character : story.CharacterList) EXPECT_TRUE(character.spImg) << character.Name;
+    for (const StoryCharacter& character : story.CharacterList)
+      EXPECT_TRUE(character.spImg) << character.Name;
     for (const platform::Image& page : story.PageSpriteList) EXPECT_TRUE(page);
     for (const StoryScript& line : story.ScriptList) {
       EXPECT_GE(line.CharacterIndex, 0);
       ASSERT_GT(line.acSound.Length(), 1.5) << line.Talk;
       const int second = line.acSound.Frequency();
-      EXPECT_LT(std::ranges::max(line.acSound.Samples(line.acSound.SampleCount() - second, second)), 0.01) << line.Talk;
+      EXPECT_LT(std::ranges::max(line.acSound.Samples(line.acSound.SampleCount() - second, second)), 0.01)
+          << line.Talk;
     }
     const auto video = platform::VideoFile::Open(story.MediaPath.substr(std::string_view("file://").size()));
     ASSERT_TRUE(video);
@@ -138,7 +144,8 @@ class Package : public test::ContentFixture {
     for (const StoryScript& line : lesson.StoryInfo->ScriptList) {
       const float score = scorer_.Score(line.acSound, line.Talk).value_or(0);
       ++lines.count;
-      if (score < 0.8F) lines.misses.push_back(fmt::format("{:.2f} {}: {}", score, line.Character, line.Talk));
+      if (score < 0.8F)
+        lines.misses.push_back(fmt::format("{:.2f} {}: {}", score, line.Character, line.Talk));
     }
     for (const WordData& word : lesson.WordList) {
       const std::string heard = recogniser_.Hear(word.acSound, lesson.WordList);
@@ -181,7 +188,8 @@ TEST_F(Package, IsTheSameEachTimeAndTheAppReadsAllOfIt) {
   EXPECT_NE(colour(4, 150, 400), colour(video->Duration() - 0.5, 150, 400));
 
   EXPECT_EQ(lesson.SongInfo->Main_Genre, SongType::Rock);
-  EXPECT_EQ(lesson.SongInfo->FindGenre(SongType::Hiphop)->MeasureList[2].strLyrics, "A and P are in the map.");
+  EXPECT_EQ(lesson.SongInfo->FindGenre(SongType::Hiphop)->MeasureList[2].strLyrics,
+            "A and P are in the map.");
 
   Listen(lesson);
   EXPECT_THAT(lines.misses, testing::IsEmpty());
@@ -195,13 +203,16 @@ TEST_F(FullCourse, EveryPackageIsWholeAndClearlySpoken) {
   EXPECT_EQ(course.Lessons().size(), 92U);
   for (const LessonId id : course.Lessons()) {
     SCOPED_TRACE(PackageName(id));
-    const LessonData lesson = Open(ReadOrThrow(CachedPackage(course.Folder(), id, platform::Folders::OfUser().cache)), id);
+    const LessonData lesson =
+        Open(ReadOrThrow(CachedPackage(course.Folder(), id, platform::Folders::OfUser().cache)), id);
     ASSERT_NO_FATAL_FAILURE(ExpectWhole(lesson));
     Listen(lesson);
     store.RemoveAllLocalData();
   }
-  for (const auto& [what, tally] : {std::pair{"story lines score 0.8 or more", lines}, {"words are recognised", words}}) {
-    fmt::print("{:.1f}% of {} {}\n  {}\n", 100 * tally.Share(), tally.count, what, text::Join(tally.misses, "\n  "));
+  for (const auto& [what, tally] :
+       {std::pair{"story lines score 0.8 or more", lines}, {"words are recognised", words}}) {
+    fmt::print("{:.1f}% of {} {}\n  {}\n", 100 * tally.Share(), tally.count, what,
+               text::Join(tally.misses, "\n  "));
     EXPECT_GE(tally.Share(), 0.95) << what;
   }
 }

@@ -27,7 +27,8 @@ TEST(CourseProgram, TellsBadArgumentsFromFaultySources) {
   };
   for (const auto& [arguments, status, line] : cases) {
     std::vector<std::string> command = WordsOf(arguments);
-    command.insert(command.begin(), {files::ProgramFolder() + "/lyrabee-course", "--course", course.Folder()});
+    command.insert(command.begin(),
+                   {files::ProgramFolder() + "/lyrabee-course", "--course", course.Folder()});
     ChildProcess program(command, {.capture_errors = true});
     constexpr std::chrono::minutes kPatience(2);
     std::vector<std::string> printed;
@@ -42,10 +43,12 @@ TEST(Cache, MakesEachVersionOnceHoweverManyAsk) {
   const test::TempDir dir;
   std::atomic<int> made = 0;
   const auto get = [&](const std::string& source) {
-    return ReadOrThrow(Cached(dir / "thing", source, ".txt", [&] { return source + std::to_string(++made); }));
+    return ReadOrThrow(
+        Cached(dir / "thing", source, ".txt", [&] { return source + std::to_string(++made); }));
   };
   RunAll(Jobs(8, [&] { EXPECT_EQ(get("old"), "old1"); }));
-  EXPECT_THROW(Cached(dir / "thing", "new", ".txt", []() -> std::string { throw SourceError("faulty"); }), SourceError);
+  EXPECT_THROW(Cached(dir / "thing", "new", ".txt", []() -> std::string { throw SourceError("faulty"); }),
+               SourceError);
   EXPECT_EQ(get("new"), "new2");
   EXPECT_EQ(get("old"), "old1");
 }

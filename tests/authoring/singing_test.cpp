@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "authoring/audio/filters.h"
 #include "authoring/music/song.h"
 #include "authoring/source_table.h"
 #include "authoring/voice/phonics.h"
@@ -75,11 +76,14 @@ TEST(Singing, EachVoiceIsInTuneAndOnTime) {
 }
 
 TEST(Phonics, EveryPhoneCanBeHeardAloneAndOnlyVoicedOnesHum) {
-  for (const std::string& phone : WordsOf("aa ae ah ao aw ay eh er ey ih iy ow oy uh uw b ch d dh f g hh jh k l m n ng p r s sh t th v w y z zh")) {
-    const Samples sound = SayPhoneme({phone});
+  for (const std::string& phone : WordsOf("aa ae ah ao aw ay eh er ey ih iy ow oy uh uw b ch d dh f g hh jh "
+                                          "k l m n ng p r s sh t th v w y z zh")) {
+    Samples sound = SayPhoneme({phone});
     EXPECT_NEAR(Loudness(sound), kCommonLoudness - 2.5, 4) << phone;
     if (!IsVowel(phone) && !CanBeHeld(phone)) continue;
     EXPECT_GT(Seconds(sound), 0.5) << phone;
+    Filter under_the_hiss(2000);
+    for (float& sample : sound) sample = static_cast<float>(under_the_hiss.Step(sample).low);
     EXPECT_EQ(PitchAt(sound, 0.15, 80).strength > 0.4, !IsVoiceless(phone)) << phone;
   }
 }

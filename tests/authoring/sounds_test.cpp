@@ -12,10 +12,13 @@ class Sounds : public test::ContentFixture {
  protected:
   void Make(const std::string& recipes) {
     WriteOrThrow(dir / "assets/games/kite/sounds.toml", recipes);
-    WriteResources(Course(course_.Folder()), dir / "assets", dir / "share", platform::Folders::OfUser().cache);
+    WriteResources(Course(course_.Folder()), dir / "assets", dir / "share",
+                   platform::Folders::OfUser().cache);
   }
 
-  AudioClip Made(const std::string& name) { return AudioClip::Load(dir / "share/sounds/games/kite/" + name + ".mp3"); }
+  AudioClip Made(const std::string& name) {
+    return AudioClip::Load(dir / "share/sounds/games/kite/" + name + ".mp3");
+  }
 
  private:
   TestCourse course_;
@@ -69,7 +72,8 @@ TEST_F(Sounds, TheAppFindsItsTablesWithBothVoicesOfEveryPraise) {
   EXPECT_EQ(store.GetPhonemeBylesson(1, 1), "a");
   EXPECT_EQ(store.GetPhonemeBylesson(2, 3), "ap ag/");
   EXPECT_GE(std::ssize(store.ResultFeedbackList), kLessonsInStep[0]);
-  for (int step = 1; step <= 3; ++step) EXPECT_EQ(std::ssize(store.DicFeedback[step]), kLessonsInStep[step - 1]);
+  for (int step = 1; step <= 3; ++step)
+    EXPECT_EQ(std::ssize(store.DicFeedback[step]), kLessonsInStep[step - 1]);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ Samples Resample(const Samples& sound, double step) {
 double Loudness(const Samples& sound) {
   constexpr std::size_t kBlock = kSampleRate / 20;
   constexpr std::size_t kOverlap = 5;  // so that it does not matter where a short sound falls
-  constexpr double kGate = 0.05;  // blocks 13 dB under the loudest are pauses and tails
+  constexpr double kGate = 0.05;       // blocks 13 dB under the loudest are pauses and tails
   constexpr double kSilence = 1e-12;
   // The ear, and a laptop's speaker still more, makes little of the lowest notes.
   Filter rumble(120);

@@ -13,7 +13,7 @@
 namespace lyrabee::authoring {
 namespace {
 
-constexpr double kBandBehindSinger = -6;  // decibels: the words are what is being taught
+constexpr double kBandBehindSinger = -8;  // decibels: the words are what is being taught
 constexpr double kBandAlone = -3;         // and the child's own voice must carry over it
 
 /// The dictionary stresses every one-syllable word, but a singer passes lightly over these.

@@ -45,6 +45,15 @@ Frames VowelFrames(const std::string& vowel, double hold) {
   return frames;
 }
 
+/// Makes a frame of a held consonant plainly a hiss or a hum; `Intone` sets the pitch afterwards.
+void Sustain(Frame& frame, const std::string& phone) {
+  constexpr float kMoreHum = 0.45F;  // with no vowel beside it, the voice is all that tells z from s
+  frame.pitch = IsVoiceless(phone) ? 0 : 1;
+  if (phone != "z" && phone != "zh") return;
+  frame.spectrum[1] += kMoreHum;
+  frame.spectrum[2] += kMoreHum;
+}
+
 /// Consonants that only end syllables: "ng", "nd", "x".
 bool EndsSyllables(const Phones& phones) {
   return phones[0] == "ng" || phones == Phones{"k", "s"} ||
@@ -63,7 +72,7 @@ Frames ConsonantFrames(const Phones& phones, double hold) {
     const std::size_t start = frames.size();
     if (CanBeHeld(phone.name)) {
       Take(frames, speech, phone, 0.35, 0.7, phones.size() == 1 ? hold : hold / 2);
-      for (std::size_t i = start; i < frames.size(); ++i) frames[i].pitch = IsVoiceless(phone.name) ? 0 : 1;
+      for (std::size_t i = start; i < frames.size(); ++i) Sustain(frames[i], phone.name);
     } else {
       Take(frames, speech, phone, 0, 1, phone.name == "hh" ? hold / 2 : LengthOf(phone));
     }

@@ -13,7 +13,8 @@ namespace {
 
 using PhoneSpan = std::span<const Speech::Phone>;
 
-constexpr float kSungAmplitude = 7.4F;  // weak syllables are sung as fully as strong ones
+constexpr float kSungAmplitude = 8.3F;  // weak syllables are sung as fully as strong ones
+constexpr float kDiction = 0.4F;        // and whispered sounds more strongly, to carry over the band
 constexpr float kSilent = -5;           // a log gain far below hearing
 constexpr int kAttackFrames = 8;
 constexpr int kReleaseFrames = 10;
@@ -36,7 +37,9 @@ class Singer {
       spoken.insert(spoken.end(), speech_.frames.begin() + phone.begin, speech_.frames.begin() + phone.end);
     }
     for (int i = 0; i < count && !spoken.empty(); ++i) {
-      Add(FrameAt(spoken, static_cast<double>(i * spoken.size()) / count), pitch);
+      Frame frame = FrameAt(spoken, static_cast<double>(i * spoken.size()) / count);
+      if (frame.pitch == 0) frame.spectrum[0] += kDiction;
+      Add(frame, pitch);
     }
   }
 
