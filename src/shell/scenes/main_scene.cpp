@@ -4,6 +4,7 @@
 #include "shell/scenes/act_map.h"
 #include "shell/scenes/lesson_map.h"
 #include "shell/scenes/main_map.h"
+#include "shell/widgets/song_gallery.h"
 
 namespace lyrabee::Container {
 
@@ -19,6 +20,7 @@ void BuildMainScene(Node& scene) {
   // The story shelf.
 
   // The song gallery.
+  screens[Container_Main_State::SongFolios] = {"SongGallery", BuildSongGallery};
 
   auto main = scene.Add("Main").Hidden();
   auto& music = main.Attach<AudioSource>();
