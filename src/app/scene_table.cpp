@@ -6,6 +6,7 @@
 #include "shell/scenes/debug_launcher.h"
 #include "shell/scenes/main_scene.h"
 #include "shell/scenes/start_scenes.h"
+#include "song/listen/listen_scene.h"
 
 namespace lyrabee {
 
@@ -28,6 +29,7 @@ void DefineScenes() {
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Train), Train::BuildScene);
 
   // The song.
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::ListenPreform), ListenPreform::BuildScene);
 }
 
 }  // namespace lyrabee

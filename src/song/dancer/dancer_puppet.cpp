@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/kit/palette.h"
+#include "song/song_scenery.h"
 
 namespace lyrabee {
 namespace {
@@ -24,10 +25,6 @@ constexpr std::array<Dancer, 4> kDancers = {{
     {"song/dancers/panda-girl", true, {kGrape, kGrape, kTeal, kCoral, kTeal, kSky, kGrape, kHoney}},
 }};
 
-/// By `SongType`.
-constexpr std::array kCostumes = {"edm",    "rock",    "hiphop",   "jazz",
-                                  "reggae", "classic", "marching", "country"};
-
 }  // namespace
 
 std::string DanceState(SongDanceType dance) {
@@ -36,14 +33,13 @@ std::string DanceState(SongDanceType dance) {
 
 Template DancerTemplate(SongAvatarType avatar, Container::SongType genre) {
   const auto who = static_cast<std::size_t>(avatar);
-  const auto costume = static_cast<std::size_t>(genre);
   if (who >= kDancers.size()) return {};
-  return [who, costume](Node& node) {
+  return [who, genre](Node& node) {
     auto& puppet = node.Attach<Puppet>(
         {.art = kDancers[who].art, .clips = "song/dancers/dances", .state = DanceState(SongDanceType::Idle)});
-    if (costume >= kCostumes.size()) return;
-    puppet.Wear(std::string("song/dancers/costume-") + kCostumes[costume],
-                Retone(kLeaf, kDancers[who].tones[costume]));
+    if (genre == Container::SongType::End) return;
+    puppet.Wear("song/dancers/costume-" + GenreArtName(genre),
+                Retone(kLeaf, kDancers[who].tones.at(static_cast<std::size_t>(genre))));
     puppet.SetPartShown("skirt", kDancers[who].wears_skirts);
   };
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace lyrabee::ListenPreform {
+
+void BuildScene(Node& scene);
+
+}  // namespace lyrabee::ListenPreform
