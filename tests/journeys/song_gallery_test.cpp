@@ -154,7 +154,8 @@ TEST_F(SongGallery, AnAddressThatNamesNoFileNeverTurnsPlayable) {
   for (const char* address : {"", "http://127.0.0.1:1/", "http://127.0.0.1:1/.", "http://127.0.0.1:1/.."}) {
     entries.Push(Json::Object({{"movieUrl", address}, {"thumbUrl", address}}));
   }
-  app.proxy->Once("/study/performance-list", Reply::Code(1, "", Json::Object({{"playerPerformances", entries}})));
+  app.proxy->Once("/study/performance-list",
+                  Reply::Code(1, "", Json::Object({{"playerPerformances", entries}})));
   Open();
   for (const VisibleNode& button : Target("Song*/Download").FindAll()) app.Tap(button);
   app.Wait(0.5);

@@ -26,7 +26,8 @@ constexpr float kSearchBarHeight = 220;
 bool MayPerform(int step) {
   const AccountManager& account = AccountManager::Instance();
   return account.Info.IsOpenLesson(step, kNewSongLesson) &&
-         (account.IsActFreeStudy || account.Info.GetCurStudyInLesson(step, kNewSongLesson) > ActivityIndex::Song);
+         (account.IsActFreeStudy ||
+          account.Info.GetCurStudyInLesson(step, kNewSongLesson) > ActivityIndex::Song);
 }
 
 }  // namespace
@@ -131,14 +132,16 @@ void Gallery::OnClick_GoMakeFolio() {
     return PopupManager::Instance().ShowErrorMessage(text::ReplaceAll(order, "\n", " "));
   }
   const auto ask_for_microphone = [this] {
-    PermissionManager::Instance().CheckPermission(PermissionType::Microphone, {this, &Gallery::OpenPerformance});
+    PermissionManager::Instance().CheckPermission(PermissionType::Microphone,
+                                                  {this, &Gallery::OpenPerformance});
   };
   PermissionManager::Instance().CheckPermission(PermissionType::Camera, {this, ask_for_microphone});
 }
 
 void Gallery::OpenPerformance() {
   const Action<> open{this, [step = CurStep] {
-                        LessonManager::Instance().StartLesson(step, kNewSongLesson, ActivityIndex::Perfomance);
+                        LessonManager::Instance().StartLesson(step, kNewSongLesson,
+                                                              ActivityIndex::Perfomance);
                       }};
   DataManager& content = DataManager::Instance();
   if (content.IsDownLoadedLesson(CurStep, kNewSongLesson)) return open();

@@ -104,7 +104,9 @@ void Item::OnClick_Thumb() {
   }
 }
 
-void Item::ShowWhereVideoIs() const { ShowPlace(files::IsFile(strLocalPath) ? Place::kLocal : Place::kRemote); }
+void Item::ShowWhereVideoIs() const {
+  ShowPlace(files::IsFile(strLocalPath) ? Place::kLocal : Place::kRemote);
+}
 
 void Item::ShowPlace(Place place) const {
   ui_.spThumb->SetTint(place == Place::kLocal ? kWhite : ui_.remote_tint);

@@ -67,7 +67,8 @@ void BuildGuidePage(Node& page) {
   auto speaker = AddSpeakerSign(page).At(-700, 60);
   page.Add<Picture>("FirstBand", GenreButtonArt(SongType::EDM)).At(700, 300).Scaled(1.6);
   auto band = page.Add<Picture>("SecondBand", GenreButtonArt(SongType::Rock)).At(700, -10).Scaled(1.6);
-  AddDemonstration(page).Listen(speaker).Wait(1).Tap(band).Conceal(first).Reveal(second).Listen(speaker).Wait(1);
+  AddDemonstration(page).Listen(speaker).Wait(1).Tap(band).Conceal(first).Reveal(second).Listen(speaker).Wait(
+      1);
 }
 
 Placed<Node> AddToast(Node& parent) {
@@ -100,7 +101,8 @@ void BuildScene(Node& scene) {
        .trWordGroup = words,
        .arWordImg = word_pictures,
        .Character = dancer,
-       .btnCaption_on = kit::RoundButton(controls, "LyricsOn", {"subtitle-fill", kit::kGrape}).At(kit::kBottomRight),
+       .btnCaption_on =
+           kit::RoundButton(controls, "LyricsOn", {"subtitle-fill", kit::kGrape}).At(kit::kBottomRight),
        .btnCaption_off =
            kit::RoundButton(controls, "LyricsOff", {"subtitle-line", kit::kStone}).At(kit::kBottomRight),
        .ActGuide = AddActivityGuide(scene, {BuildGuidePage})});
