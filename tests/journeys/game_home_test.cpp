@@ -56,7 +56,7 @@ void ExpectCleanWayHome(GameJourney& app) {
 TEST_P(GameHome, LeavesFromTitleGuideAndQuestions) {
   for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
     Aim aim = Aim::kRight;
-    for (const double moment : {0.0, 2.0, 5.0, 9.0, 13.0, 16.5, 20.0}) {
+    for (double moment = 0; moment < 25; moment += 1.7) {
       SCOPED_TRACE(testing::Message() << "stage " << stage << " at " << moment);
       BeginStage(app, stage);
       PlayFor(app, std::exchange(aim, aim == Aim::kRight ? Aim::kWrong : Aim::kRight), moment);

@@ -45,6 +45,8 @@ class MyPanelObject : public ActivityPanelObject {
   /// Plays the question's clip behind the touch blocker; a panel that asks nothing has none.
   virtual Routine CoRePlaySound() { co_return; }
 
+  /// The stage has not been won yet.
+  bool IsGuideDue() const;
   void PlaySound(std::string_view name, Action<> then = {}) const;
   void BlockTouches(bool blocked) const { parts.noneTouchZone->SetActive(blocked); }
   void ShowSoundButton(bool shown) const;

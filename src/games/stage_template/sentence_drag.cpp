@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kSnapDistance = 0.2F * kWorldUnit;
 constexpr Color kUnderPieceColor{0.5F, 0, 0};
+constexpr float kTouchMargin = 6;
 constexpr float kFadeInPerFrame = 0.015F;
 
 }  // namespace
@@ -20,7 +21,8 @@ Node& SentenceDrag::PieceNode(int num) const { return ui_.pieces[num].image->Get
 
 void SentenceDrag::OnAttach() {
   for (int num = 0; num < std::ssize(ui_.pieces); ++num) {
-    PieceNode(num).Attach<Pressable>({.on_press = {this, &SentenceDrag::Lift, num},
+    PieceNode(num).Attach<Pressable>({.margin = kTouchMargin,
+                                      .on_press = {this, &SentenceDrag::Lift, num},
                                       .on_release = {this, &SentenceDrag::OnPointUpDelegate, num}});
   }
   SetInPlay(false);

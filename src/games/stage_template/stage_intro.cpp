@@ -1,6 +1,5 @@
 #include "games/stage_template/stage_intro.h"
 
-#include "core/account/account_manager.h"
 #include "core/media/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input.h"
@@ -54,10 +53,6 @@ void StageIntro::PassTitle() {
   isStartCheck = true;
   if (style_.sets_up_after_title) SetUp();
   OnTitleFinished();
-}
-
-bool StageIntro::IsGuideDue() const {
-  return Container::AccountManager::Instance().IsShowGuide(parts.id.game, parts.id.number);
 }
 
 void StageIntro::ShowGuide() {

@@ -32,7 +32,6 @@ class StageIntro : public MyPanelObject {
   /// From the guide to the questions: `CoStartSign`, `ShowControls` and `End`.
   virtual Routine CoPlay();
 
-  bool IsGuideDue() const;
   /// Starts `CoPlay` when the guide has been tapped away, or at once if it is not due.
   void ShowGuide();
   Routine CoStartSign();

@@ -62,7 +62,7 @@ void BuildSentencePage(Node& page) {
   for (int i = 0; i < std::ssize(kWords); ++i) {
     planks.push_back(&AddPlank(page, "Plank").GetNode());
     kit::LabelOn(*planks.back()).SetText(kWords[i]);
-    place(*planks.back(), kMixedPlaces[i], -400);
+    place(*planks.back(), kMixedPlaces[i], -370);
   }
 
   Demonstration& hand = AddDemonstration(page).Listen(speaker);

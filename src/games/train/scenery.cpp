@@ -28,7 +28,7 @@ void AddCloud(Node& parent, Vec2 position, float scale) {
 
 void AddSky(Node& parent) {
   parent.Add<Picture>("Sky", "games/train/sky");
-  AddCloud(parent, {-730, 290}, 0.55);
+  AddCloud(parent, {120, 290}, 0.55);
   AddCloud(parent, {760, 200}, 0.6);
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kDeliverySound = "03";
 constexpr const char* kRightSound = "04";
 constexpr const char* kLostSound = "08";
 
-/// The character holds a bubble from below.
+/// From a bubble to the feet of the character that fetches it.
 constexpr Vec2 kHoldOffset{0, -0.2F * kWorldUnit};
 /// A bubble shrinks on its way to the wagon, so that it keeps clear of the other one.
 constexpr float kDeliveredScale = 0.75F;

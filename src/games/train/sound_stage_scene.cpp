@@ -33,6 +33,22 @@ void AddParcelTrain(Node& stage, SoundStageScene& scene) {
   }
 }
 
+/// It steps aside to hold a bubble, which would otherwise hide its face.
+Placed<Puppet> AddFlyingPanda(Node& character) {
+  constexpr Vec2 kFlying{0, 30};
+  constexpr Vec2 kHolding{200, -70};
+  auto panda = AddPanda(character).At(kFlying).Scaled(0.5);
+  panda->Define("Fly").Key(panda, Property::kX, {{0, kFlying.x}}).Key(panda, Property::kY, {{0, kFlying.y}});
+  panda->Define("BubbleHold")
+      .Key(panda, Property::kX, {{0, kFlying.x}, {0.3, kHolding.x}})
+      .Key(panda, Property::kY, {{0, kFlying.y}, {0.3, kHolding.y}});
+  // Its flight leans forwards, and the character's own turn comes on top of that.
+  panda->Define("Fly").Key(panda, Property::kRotation, {{0, 25}});
+  for (const char* state : {"BubbleHold", "Idle"})
+    panda->Define(state).Key(panda, Property::kRotation, {{0, 0}});
+  return panda;
+}
+
 void AddBubbles(Node& air, SoundStageScene& scene) {
   auto panel = air.Add<Animator>("Bubbles").At(560, 0);
   scene.btnAnim = panel;
@@ -64,7 +80,7 @@ void BuildSoundStage(Node& stage, const StageId& id) {
   // The character flies behind the bubbles, or before them, as its place among these children has it.
   auto air = stage.Add("Air");
   scene.character = air.Add("Character").At(-470, 70);
-  scene.characterAnim = AddPanda(*scene.character).At(0, 30).Scaled(0.5);
+  scene.characterAnim = AddFlyingPanda(*scene.character);
   AddBubbles(air, scene);
 
   const StageParts parts = AddStageParts(stage, id,

@@ -1,7 +1,6 @@
 #include "games/train/word_stage.h"
 
 #include "base/log.h"
-#include "core/account/account_manager.h"
 #include "engine/input.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -25,7 +24,6 @@ constexpr const char* kLeadInRoutine = "LeadIn";
 constexpr float kDropDistance = 0.4F * kWorldUnit;
 /// From the fail point to where the engine's nose meets the rock.
 constexpr float kCrashOffset = 200;
-constexpr float kTunnelX = 2400;
 /// A held bubble shrinks and grows by this much in each frame.
 constexpr float kPulseStep = 0.005F;
 constexpr float kSmallestPulse = 0.9F;
@@ -107,9 +105,9 @@ void TrainWord_Play::OnAttach() {
 void TrainWord_Play::SetInit() { log::Debug("setInit : "); }
 
 void TrainWord_Play::Play() {
-  const bool guide_due = Container::AccountManager::Instance().IsShowGuide(parts.id.game, parts.id.number);
-  log::Debug("isShowGuide ? : {}", guide_due);
-  if (guide_due && !isReTryCheck) {
+  log::Debug("[{}] retry check ! [{}] replay check !", isReTryCheck, loop.IsReplaying());
+  log::Debug("isShowGuide ? : {}", IsGuideDue());
+  if (IsGuideDue() && !isReTryCheck) {
     StartTimer();  // The demonstration has brought the train already.
   } else {
     StartRoutine(kLeadInRoutine, ReTryCheck());
@@ -227,16 +225,21 @@ Routine TrainWord_Play::CFail() {
 Routine TrainWord_Play::Result(bool right) {
   loop.Advance();
   co_await Seconds(0.7);
-  if (IsLost()) co_return Lose();
-  if (IsWon()) co_return co_await CoWin();
-
-  if (right) {
-    PlaySound(kDepartureSound);
-    co_await Seconds(1);
-    tween::MoveX(ui_.train->GetNode(), ui_.trainEndPoint->X(), 2, {.ease = Ease::kInBack});
-    co_await Seconds(3);
+  if (IsLost()) {
+    Lose();
+  } else if (IsWon()) {
+    co_await CoWin();
+  } else {
+    if (right) co_await CoDriveOn();
+    StartRoutine(kLeadInRoutine, CinitTrainInitMove());
   }
-  StartRoutine(kLeadInRoutine, CinitTrainInitMove());
+}
+
+Routine TrainWord_Play::CoDriveOn() {
+  PlaySound(kDepartureSound);
+  co_await Seconds(1);
+  tween::MoveX(ui_.train->GetNode(), ui_.trainEndPoint->X(), 2, {.ease = Ease::kInBack});
+  co_await Seconds(3);
 }
 
 Routine TrainWord_Play::CinitTrainInitMove() {
@@ -252,7 +255,7 @@ Routine TrainWord_Play::CinitTrainInitMove() {
 
 Routine TrainWord_Play::CoWin() {
   ShowTrainImage();
-  tween::MoveX(*ui_.bg, kTunnelX, 3);
+  tween::MoveX(*ui_.bg, kRideToTunnel, 3);
   co_await Seconds(3);
   ui_.tunnelPart->SetActive(true);
   tween::MoveX(ui_.train->GetNode(), ui_.trainEndPoint->X(), 2);

@@ -16,6 +16,9 @@ namespace lyrabee::Train {
 
 class ToyTrain;
 
+/// How far the landscape moves on the last ride, to bring the tunnel into sight.
+inline constexpr float kRideToTunnel = 2400;
+
 /// The line through the hills, as both panels see it. A point is a node that marks a place.
 struct WordStageScene {
   struct Car {
@@ -75,6 +78,7 @@ class TrainWord_Play : public WordStagePlay {
   Routine CSuccess();
   Routine CFail();
   Routine Result(bool right);
+  Routine CoDriveOn();
   Routine CinitTrainInitMove();
   Routine CoWin();
   void ShowTrainImage();

@@ -16,7 +16,7 @@ constexpr Vec2 kTunnelPlace{-580, -38};
 void AddLandscape(Node& stage, WordStageScene& scene) {
   auto bg = stage.Add("Landscape");
   for (int screen = 0; screen < 3; ++screen) AddCountry(bg).GetNode().SetX(-kDesignSize.x * screen);
-  bg.Add<Picture>("Tunnel", "games/train/tunnel_back").At(kTunnelPlace.x - 2400, kTunnelPlace.y);
+  bg.Add<Picture>("Tunnel", "games/train/tunnel_back").At(kTunnelPlace.x - kRideToTunnel, kTunnelPlace.y);
   scene.bg = bg;
 }
 
