@@ -202,14 +202,14 @@ Shot::Shot() : state_(std::make_unique<State>()) {
   codec.framerate = {kVideoRate, 1};
   codec.gop_size = 5 * kVideoRate;  // bounds the work of a seek
   av_opt_set(codec.priv_data, "preset", "ultrafast", 0);
-  av_opt_set(codec.priv_data, "x264-params", "qp=29:ipratio=2:deblock=0,0:stitchable=1", 0);
+  av_opt_set(codec.priv_data, "x264-params", "qp=28:ipratio=2.5:deblock=0,0:stitchable=1", 0);
   state_->track.Open();
   Check(av_frame_get_buffer(&frame, 0), "allocate a picture");
 }
 
 Shot::~Shot() = default;
 
-void Shot::AddFrame(const platform::Image& picture) {
+void Shot::AddFrame(const platform::Image& picture, bool is_key) {
   constexpr std::size_t kRowBytes = kVideoWidth * sizeof(std::uint32_t);
   AVFrame& frame = *state_->frame;
   Check(av_frame_make_writable(&frame), "reuse a picture");
@@ -220,6 +220,7 @@ void Shot::AddFrame(const platform::Image& picture) {
       continue;
     ConvertRowPair(picture.Pixels(), y, frame);
   }
+  frame.pict_type = is_key ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
   state_->track.Encode(&frame);
   ++frame.pts;
 }

@@ -23,8 +23,8 @@ class Shot {
   Shot();
   ~Shot();
 
-  /// The picture must have the video's size.
-  void AddFrame(const platform::Image& picture);
+  /// The picture must have the video's size. A key frame wipes out the traces of what has just passed.
+  void AddFrame(const platform::Image& picture, bool is_key);
   void Finish();
 
  private:

@@ -84,7 +84,8 @@ void Film::Shoot(std::size_t shot) {
     if (is_title) DrawTitle(list, title, TimeOf(frame));
     DrawWipe(list, is_title ? kWipeFrames : frame - first,
              end == cuts_.back() ? kWipeFrames : end - 1 - frame);
-    shots_[shot].AddFrame(renderer.RenderFrame(list, {kVideoWidth, kVideoHeight}));
+    shots_[shot].AddFrame(renderer.RenderFrame(list, {kVideoWidth, kVideoHeight}),
+                          frame - first == kWipeFrames);
   }
   shots_[shot].Finish();
 }

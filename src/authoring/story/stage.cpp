@@ -16,6 +16,7 @@ constexpr float kHeldSize = 190;  // on a puppet's canvas
 constexpr float kHatSize = 230;
 constexpr float kHorizon = 760;  // whatever is placed higher is in the air, on water or on furniture
 constexpr double kTravelTime = 2.2;
+constexpr float kSettling = 0.2F;  // the last share of that time, in which a figure hardly moves
 constexpr double kPopTime = 0.4;
 
 /// The prop's ink scaled to `size`, as a rectangle that stands on the origin.
@@ -118,13 +119,15 @@ void Stage::DrawAction(DrawList& list, const std::optional<Moment>& moment) cons
 
     if (player.puppet) {
       const float scale = player.puppet->Scale();
-      const bool travelling = left > 0.2F && figure.from && figure.from->y == figure.place.y;
+      const bool travelling = left > kSettling && figure.from && figure.from->y == figure.place.y;
       const bool walks = travelling && figure.pose != "run" && figure.pose != "fly" && !player.carried.image;
+      const bool arrived = moment && figure.from && left <= kSettling && figure.pose == "walk";
+      const std::string clip = walks ? "walk" : arrived ? "stand" : figure.pose;
       DrawShadow(list, place, 330 * scale * figure.size * grown);
       DrawPuppet(list, player,
                  Affine::Translation(place) * sized * Affine::Scaling({scale, scale}) *
                      Affine::Translation(-Puppet::kFeet),
-                 {walks ? "walk" : figure.pose, own_time, talking, std::fmod(3 * own_time, 10) > 9.6});
+                 {clip, own_time, talking, std::fmod(3 * own_time, 10) > 9.6});
     } else {
       const Rect footprint = Footprint(player.prop, kPropSize * figure.size);
       const Affine nod = Affine::Rotation(talking ? 3 : 0);
@@ -161,7 +164,7 @@ void Stage::DrawProp(DrawList& list, const Player& player, const Affine& place) 
 
 platform::Image Portrait(const std::string& name, const Art& art) {
   constexpr int kSide = 384;
-  constexpr Rect kHeadAndShoulders{45, 0, 510, 510};
+  constexpr Rect kHeadAndShoulders{20, -50, 560, 560};
   if (art.Member(name) == nullptr) return art.Picture(name).Rasterize(kSide, kSide);
   DrawList list;
   art.PuppetNamed(name).Draw(list, {}, {.clip = "stand"});
