@@ -1,5 +1,8 @@
 #include "app/scene_table.h"
 
+#include "activities/story_book/story_book_scene.h"
+#include "activities/story_folio/story_folio_scene.h"
+#include "activities/story_video/story_video_scene.h"
 #include "core/account/global.h"
 #include "engine/scenes.h"
 #include "games/train/train_scene.h"
@@ -24,6 +27,9 @@ void DefineScenes() {
   // Sign-in and profiles.
 
   // Activities.
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::StoryApp), StoryApp::BuildStoryVideoScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::StoryBook), StoryBook::BuildStoryBookScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::StoryFolio), StoryBookFolio::BuildStoryFolioScene);
 
   // Games.
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Train), Train::BuildScene);

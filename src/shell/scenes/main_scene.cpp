@@ -1,5 +1,6 @@
 #include "shell/scenes/main_scene.h"
 
+#include "shell/shelf/story_shelf.h"
 #include "engine/sounds.h"
 #include "shell/scenes/act_map.h"
 #include "shell/scenes/lesson_map.h"
@@ -18,6 +19,7 @@ void BuildMainScene(Node& scene) {
   // The account's screens.
 
   // The story shelf.
+  screens[Container_Main_State::StoryBook] = {"Shelf", BuildStoryShelf};
 
   // The song gallery.
   screens[Container_Main_State::SongFolios] = {"SongGallery", BuildSongGallery};

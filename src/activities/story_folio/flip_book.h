@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "activities/story_folio/page_fold.h"
+#include "engine/placed.h"
+#include "engine/widgets/picture.h"
+
+namespace lyrabee {
+
+/// An open book, as large as its node, whose pages fold over when a finger drags them or when it is asked to
+/// turn. Each picture is one spread.
+class UIFlipBook : public Component {
+ public:
+  struct Setup {
+    Ref<Picture> txLeft;
+    Ref<Picture> txRight;
+    /// The other side of the lifted page, in `panelClip`, which cuts it off at the fold.
+    Ref<Picture> txLeftNext;
+    /// The page that is uncovered, in `panelNextClip`.
+    Ref<Picture> txRightNext;
+    Ref<Node> panelClip;
+    Ref<Node> panelNextClip;
+    /// The shade on the lifted page in a forward and in a backward turn.
+    Ref<Node> spShadow_Right;
+    Ref<Node> spShadow_Left;
+    /// The shadow on the uncovered page, likewise.
+    Ref<Node> objNextShadow_Left;
+    Ref<Node> objNextShadow_Right;
+  };
+
+  explicit UIFlipBook(Setup setup) : ui_(std::move(setup)) {}
+
+  void Init(std::vector<Art> arPages);
+  /// Opens a spread at once; one outside the book is ignored.
+  void SetPage(int page);
+  void ChangePageImg(int page, Art spPage);
+
+  // These do nothing, and never call back, when there is no spread to turn to.
+  void FlipNextPage(Action<> onFinish) { Flip(UIFlipBook_MoveType::Right_To_Left, std::move(onFinish)); }
+  void FlipBackPage(Action<> onFinish) { Flip(UIFlipBook_MoveType::Left_To_Right, std::move(onFinish)); }
+
+  void OnDragStart_Right() { StartDrag(UIFlipBook_MoveType::Right_To_Left); }
+  void OnDragStart_Left() { StartDrag(UIFlipBook_MoveType::Left_To_Right); }
+  void OnMouseRelease();
+
+  /// A page is lifted: held, settling or turning by itself. No other turn starts meanwhile.
+  bool IsTurning() const { return ui_.txLeftNext->GetNode().IsActive(); }
+
+  /// Told the spread that a finger turn ends on, which is the same one when the page falls back.
+  Action<int> OnChangePage;
+  Action<> OnDragStart;
+
+ protected:
+  void OnUpdate() override;
+  void OnDisable() override;
+
+ private:
+  bool IsForward() const { return CurMoveType == UIFlipBook_MoveType::Right_To_Left; }
+  bool HasPage(int page) const { return page >= 0 && page < std::ssize(arPageImgs); }
+  int PageAfter(UIFlipBook_MoveType turn) const;
+  Vec2 PointerInBook() const;
+
+  /// False when the book cannot turn that way now.
+  bool LiftPage(UIFlipBook_MoveType turn, Vec2 point);
+  void UpdateBook(Vec2 follow);
+  /// Poses a node in the book's coordinates, whatever turned panel it hangs in.
+  void PlaceInBook(Node& node, Vec2 position, float degrees) const;
+
+  void StartDrag(UIFlipBook_MoveType turn);
+  void Flip(UIFlipBook_MoveType turn, Action<> onFinish);
+  Routine TweenTo(Vec2 to, float fTime);
+  Routine CoSettle(Vec2 corner, int page);
+  Routine CoFlip(Action<> onFinish);
+
+  Setup ui_;
+  BookShape shape_;
+  std::vector<Art> arPageImgs;
+  int CurPage = 0;
+  UIFlipBook_MoveType CurMoveType = UIFlipBook_MoveType::Right_To_Left;
+  bool IsDragging = false;
+  /// Trails the finger; the corner gets as near to it as the paper allows.
+  Vec2 CurFollowPos;
+  Vec2 CornerPos;
+};
+
+/// Its halves take drags, as "Left" and "Right".
+Placed<UIFlipBook> AddFlipBook(Node& parent, std::string name, Vec2 size);
+
+}  // namespace lyrabee
