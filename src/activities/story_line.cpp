@@ -1,5 +1,6 @@
 #include "activities/story_line.h"
 
+#include "base/text.h"
 #include "core/content/data_manager.h"
 #include "engine/widgets/picture.h"
 #include "shell/kit/text.h"
@@ -16,7 +17,7 @@ class CaptionGround : public Picture {
   using Picture::Picture;
 
   void Draw(Canvas& canvas) const override {
-    if (line->IsShown() && !line->Text().empty()) Picture::Draw(canvas);
+    if (line->IsShown() && !text::Trim(line->PlainText()).empty()) Picture::Draw(canvas);
   }
 
   Ref<Label> line;

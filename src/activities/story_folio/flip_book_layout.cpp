@@ -44,6 +44,7 @@ Placed<UIFlipBook> AddFlipBook(Node& parent, std::string name, Vec2 size) {
   root.Add<Picture>("Gutter", "activities/story_folio/gutter");
   auto above = root.Add<ClipPanel>("Above");
   auto lifted = AddTurningPage(above, "Lifted");
+  lifted.Attach<Picture>({.art = "activities/story_folio/page-edge", .slice = {12, 12, 12, 12}});
 
   const Art shade("activities/story_folio/fold-shadow");
   const Art shadow("activities/story_folio/page-shadow");

@@ -32,7 +32,7 @@ void AddBook(Node& row, int lesson, bool starts_block) {
 
   book->SetLook({book, [cover, lock](Button::State state) {
                    const bool unrecorded = state == Button::State::kDisabled;
-                   cover->SetTint(unrecorded ? Color::Hex(0xB9A8BC) : kWhite);
+                   cover->SetTint(unrecorded ? Color::Hex(0xCDC0D2) : kWhite);
                    lock->SetActive(unrecorded);
                  }});
   auto& item = book.Attach<Container_StoryBook_Item>({
