@@ -46,6 +46,7 @@ class FlipBook : public EngineFixture {
   static constexpr std::array kSpreads{Color::Hex(0xFF0000), Color::Hex(0x00FF00), Color::Hex(0x0000FF)};
 
   FlipBook() {
+    root.Add<Swatch>("Table", Color::Hex(0)).Sized(2000, 1000).AtDepth(-1);
     std::vector<Art> pages;
     for (const Color color : kSpreads) pages.emplace_back(platform::Image::Filled(8, 4, color));
     book->Init(pages);
@@ -71,7 +72,8 @@ class FlipBook : public EngineFixture {
     for (const Vec2 point : points) {
       const Color c = picture.PixelAt(static_cast<int>(100 + point.x / 10), static_cast<int>(50 - point.y / 10));
       const std::array channels{c.r, c.g, c.b};
-      spreads.push_back(c.a < 0.5 ? -1 : static_cast<int>(std::ranges::max_element(channels) - channels.begin()));
+      const auto* strongest = std::ranges::max_element(channels);
+      spreads.push_back(*strongest < 0.1 ? -1 : static_cast<int>(strongest - channels.data()));
     }
     return spreads;
   }

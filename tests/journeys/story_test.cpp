@@ -79,7 +79,7 @@ void ShelveBook(Journey& app) {
 
 void GoToShelf(Journey& app) {
   EnterAsGuest(app);
-  app.TapWhenReady("MainMap/Stories");
+  app.TapWhenReady("MainMap//Stories");
   app.UntilReady("Shelf//Book2");
 }
 
@@ -104,7 +104,7 @@ TEST(StoryVideo, ShowsCaptionsPausesAndSeeks) {
   Journey app;
   OpenLesson(app, 1, kDialog, kVideo);
   app.Until(Target::Text(Story().ScriptList[1].Talk));
-  EXPECT_FALSE(app.Shows("Controls/Pause")) << "the bar has faded";
+  EXPECT_FALSE(app.Shows("Controls/Time")) << "the bar has faded";
   app.Tap(Vec2{960, 400});
   app.Tap("Controls/Pause");
   const std::string time = TextOf(app, "Controls/Time");
