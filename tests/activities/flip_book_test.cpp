@@ -70,7 +70,8 @@ class FlipBook : public EngineFixture {
     const platform::Image picture = RenderToImage(root, Rect::Around({}, {2000, 1000}), 200, 100);
     std::vector<int> spreads;
     for (const Vec2 point : points) {
-      const Color c = picture.PixelAt(static_cast<int>(100 + point.x / 10), static_cast<int>(50 - point.y / 10));
+      const Color c =
+          picture.PixelAt(static_cast<int>(100 + point.x / 10), static_cast<int>(50 - point.y / 10));
       const std::array channels{c.r, c.g, c.b};
       const auto* strongest = std::ranges::max_element(channels);
       spreads.push_back(*strongest < 0.1 ? -1 : static_cast<int>(strongest - channels.data()));

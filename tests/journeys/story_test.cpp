@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/account/account_manager.h"
+#include "core/account/lesson_manager.h"
 #include "core/account/save_manager.h"
 #include "core/content/data_manager.h"
 #include "journeys/journey.h"
@@ -59,7 +60,8 @@ std::string Say(Journey& app, const AudioClip& voice, const std::string& scorer_
   app.Until("Recorder//Count");
   app.UntilGone("Recorder//Count");
   if (voice) app.Machine().MicrophoneTwin().Feed(voice);
-  if (!scorer_answer.empty()) app.Machine().answers.Queue(platform::QueuedAnswers::Kind::kScore, scorer_answer);
+  if (!scorer_answer.empty())
+    app.Machine().answers.Queue(platform::QueuedAnswers::Kind::kScore, scorer_answer);
   return app.Until("Recorder/Feedback/*").Name();
 }
 
@@ -225,7 +227,8 @@ TEST(Stories, HomeLeavesCleanlyAtAnyMoment) {
     std::function<void()> reach;
   } cases[] = {
       {"in the film", kVideo, [&] { app.Wait(4); }},
-      {"as the film ends", kVideo, [&] { app.Until(Target::Text(Story().ScriptList.back().Talk)), app.Wait(2); }},
+      {"as the film ends", kVideo,
+       [&] { app.Until(Target::Text(Story().ScriptList.back().Talk)), app.Wait(2); }},
       {"while recording", kBook, record},
       {"while the score is awaited", kBook,
        [&] {
@@ -247,10 +250,16 @@ TEST(Stories, HomeLeavesCleanlyAtAnyMoment) {
     app.Until("ActMap");
     app.TakeSounds();
     app.Wait(8);
-    for (const auto& request : app.TakeRequests()) EXPECT_FALSE(request.path.starts_with("/study/")) << request.path;
+    for (const auto& request : app.TakeRequests())
+      EXPECT_FALSE(request.path.starts_with("/study/")) << request.path;
     EXPECT_THAT(LinesHeard(app), IsEmpty());
     EXPECT_FALSE(app.Shows("Result//SuccessFace"));
   }
+
+  // The answer to an activity's last request may arrive as late as this.
+  Container::LessonManager::Instance().ActivityComplete();
+  app.Wait(2);
+  EXPECT_FALSE(app.Shows("Result//SuccessFace"));
 }
 
 TEST(StoryShelf, OpensOnlyRecordedBooksAndCountsTheNewOnes) {
@@ -288,9 +297,9 @@ TEST(StoryFolio, ReadsInTheChildsVoiceAndHandsOverToAFinger) {
   app.Tap("Book2");
   app.TapWhenReady("Guide/Close");
   app.Until("Replay");
-  EXPECT_THAT(LinesHeard(app),
-              ElementsAre("line:Where is my ball?", "a_1_1", "line:No, that is a book.", "a_1_3",
-                          "line:No, it is not.", "line:Look! Your bear is on it!", "line:Come and play ball, Bear!"));
+  EXPECT_THAT(LinesHeard(app), ElementsAre("line:Where is my ball?", "a_1_1", "line:No, that is a book.",
+                                           "a_1_3", "line:No, it is not.", "line:Look! Your bear is on it!",
+                                           "line:Come and play ball, Bear!"));
   EXPECT_EQ(TextOf(app, "PageNumber/Count"), "/ 4");
 
   app.Tap("Replay");

@@ -27,7 +27,7 @@ void StoryBook_Story_Title::Init(const StoryData& data) {
 
 void StoryBook_Dialog_Title::Init(const StoryData& data, Action<int> onSelect_callback) {
   Init(data);
-  for (int i = 0; Node* portrait : gridCharacter().Items()) {
+  for (int i = 0; Node * portrait : gridCharacter().Items()) {
     portrait->Get<Button>()->SetOnClick({this, &StoryBook_Dialog_Title::OnClick_Character, i++});
   }
   objCheck->SetActive(false);

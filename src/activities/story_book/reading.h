@@ -95,7 +95,8 @@ class StoryBook_Story : public StoryBook_Reading {
     Ref<StoryBook_Story_Title> objTitle;
   };
 
-  explicit StoryBook_Story(Setup setup) : StoryBook_Reading(std::move(setup.page)), objTitle(setup.objTitle) {}
+  explicit StoryBook_Story(Setup setup)
+      : StoryBook_Reading(std::move(setup.page)), objTitle(setup.objTitle) {}
 
   void Init() override;
   void Play() override;

@@ -27,7 +27,9 @@ constexpr double kSlideOutSeconds = 0.3;
 /// Of either slide, with its squash.
 constexpr double kMotionSeconds = 0.5;
 
-void Squash(Node& node, double delay) { Wobble(node, {{1.1, 0.9}, {0.9, 1.1}, {1, 1}}, delay, Ease::kLinear); }
+void Squash(Node& node, double delay) {
+  Wobble(node, {{1.1, 0.9}, {0.9, 1.1}, {1, 1}}, delay, Ease::kLinear);
+}
 
 }  // namespace
 

@@ -120,8 +120,9 @@ void StoryBook_Intro::AskToReplaceBook() {
 void StoryBook_Review::Play() {
   StoryBook_Panel::Play();
   const StoryBook_UI& book = StoryBookUI();
-  ui_.objStoryFlio->Show(storyInfo(), storyInfo().PageSpriteList, book.arRecord, {this, &StoryBook_Review::End},
-                         book.SelCharacter, DataManager::Instance().GetCurLessonData()->WordList);
+  ui_.objStoryFlio->Show(storyInfo(), storyInfo().PageSpriteList, book.arRecord,
+                         {this, &StoryBook_Review::End}, book.SelCharacter,
+                         DataManager::Instance().GetCurLessonData()->WordList);
 }
 
 void StoryBook_Review::Hide() {

@@ -23,9 +23,7 @@ constexpr float kPortraitPitch = 350;
 constexpr float kCastWidth = 1120;
 constexpr Vec2 kRowSize{1120, 140};
 
-Art BookArt(const std::string& name) {
-  return "activities/story_book/" + name;
-}
+Art BookArt(const std::string& name) { return "activities/story_book/" + name; }
 
 /// Plays whenever its node is shown, and falls silent when that is hidden.
 class Prompt : public AudioSource {
@@ -62,7 +60,8 @@ Placed<Label> AddOpenBook(Node& parent, const char* panda_state) {
 
 StoryBook_Intro& AddIntro(Node& scene) {
   auto root = scene.Add("Intro").Hidden();
-  AddOpenBook(root, "Point")->SetText(Container::DataManager::Instance().GetCurLessonData()->StoryInfo->Title);
+  AddOpenBook(root, "Point")
+      ->SetText(Container::DataManager::Instance().GetCurLessonData()->StoryInfo->Title);
   root.Attach<Prompt>("activities/story_book/intro", 1.0);
 
   // Listen, speak, earn stars: the three swell in turn.
@@ -78,7 +77,10 @@ StoryBook_Intro& AddIntro(Node& scene) {
   }
   steps.SetDefaultState("InTurn");
   for (const float between : {-155, 235}) {
-    root.Add<Picture>("Then", kit::GlyphArt("right-fill")).At(between, -10).Sized(80, 80).Tinted(kit::kTeal.base);
+    root.Add<Picture>("Then", kit::GlyphArt("right-fill"))
+        .At(between, -10)
+        .Sized(80, 80)
+        .Tinted(kit::kTeal.base);
   }
 
   auto& intro = root.Attach<StoryBook_Intro>();

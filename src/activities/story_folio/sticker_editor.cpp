@@ -121,8 +121,8 @@ Routine StoryFolio_Editor::CoSave() {
   CommonUI::Instance().ShowLoading_Ring();
   co_await Seconds(kCaptureDelay);
   const Node& page = ui_.texSavePage->GetNode();
-  const platform::Image picture = RenderToImage(page, page.WorldRect(), static_cast<int>(page.Size().x),
-                                                static_cast<int>(page.Size().y));
+  const platform::Image picture =
+      RenderToImage(page, page.WorldRect(), static_cast<int>(page.Size().x), static_cast<int>(page.Size().y));
   const auto written = std::make_shared<bool>(false);
   const std::function<void()> write = [written, picture, path = Save_Path] {
     *written = files::Write(path, picture.EncodePng());

@@ -82,7 +82,7 @@ void StoryFolio::InitCover(const StoryData& data, const std::vector<WordData>& w
   ui_.txtTitle->SetText(data.Title);
   ui_.txtNickname->SetText(AccountManager::Instance().GetNickname());
   if (wordList.empty()) return;
-  for (std::size_t i = 0; Picture* tile : ui_.trPatten->GetAllInChildren<Picture>(Search::kIncludeHidden)) {
+  for (std::size_t i = 0; Picture * tile : ui_.trPatten->GetAllInChildren<Picture>(Search::kIncludeHidden)) {
     tile->SetArt(wordList[i++ % wordList.size()].spWordImg);
   }
 }
@@ -198,10 +198,10 @@ void StoryFolio_UI::ShowStoryBook(int step, int lesson) const {
   // The saved book brings its own pages.
   const auto story = content.GetStoryData(step, lesson, /*IsLoadSprite=*/false);
   const ProfileInfo* avatar = AccountManager::Instance().GetAvater();
-  const auto book = story && avatar != nullptr
-                        ? storage.LoadStoryBook(step, lesson, avatar->Avatar_ID,
-                                                static_cast<int>(story->ScriptList.size()))
-                        : std::nullopt;
+  const auto book =
+      story && avatar != nullptr
+          ? storage.LoadStoryBook(step, lesson, avatar->Avatar_ID, static_cast<int>(story->ScriptList.size()))
+          : std::nullopt;
   if (!book || book->arPages.empty()) {
     CommonUI::Instance().MoveHome(Container_Main_State::StoryBook);
     return;

@@ -55,7 +55,8 @@ class StoryFolio : public Component {
   explicit StoryFolio(Setup setup) : ui_(std::move(setup)) {}
 
   /// `records` are by line, and may be too few or empty. `char_index` is the role that the child read.
-  /// `callback` runs whenever the last page has been read. A saved book has a `folder_path`, and can be edited.
+  /// `callback` runs whenever the last page has been read. A saved book has a `folder_path`, and can be
+  /// edited.
   void Show(const Container::StoryData& data, const std::vector<platform::Image>& pages,
             const std::vector<AudioClip>& records, Action<> callback, int char_index,
             const std::vector<Container::WordData>& wordList, const std::string& folder_path = {});

@@ -158,6 +158,8 @@ bool CommonUI::IsShowAffordance() const { return ui_.objAffordance->IsShowAfford
 
 void CommonUI::ShowResult(Action<> callback_retry, Action<> callback_next, ResultPopupType result_type,
                           const std::string& message_1, const std::string& message_2) {
+  // A film plays on under the exit question, so a slow server may answer its end when the child is home.
+  if (Scenes::ActiveName() == GLOBAL::SCENE_CONTAINER_MAIN) return;
   StopAffordance();
   if (result_type == ResultPopupType::Fail) LessonManager::Instance().GameClearCheck();
   ui_.objResult->Show(std::move(callback_retry), std::move(callback_next), result_type, message_1, message_2);

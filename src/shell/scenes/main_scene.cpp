@@ -1,10 +1,10 @@
 #include "shell/scenes/main_scene.h"
 
-#include "shell/shelf/story_shelf.h"
 #include "engine/sounds.h"
 #include "shell/scenes/act_map.h"
 #include "shell/scenes/lesson_map.h"
 #include "shell/scenes/main_map.h"
+#include "shell/shelf/story_shelf.h"
 #include "shell/widgets/song_gallery.h"
 
 namespace lyrabee::Container {

@@ -47,7 +47,7 @@ void Container_StoryBook::ChangeStep(int step) {
   for (int row = 0; row < kRows; ++row) {
     Grid& grid = *ui_.gridBooks[row];
     const auto items = grid.GetNode().GetAllInChildren<Container_StoryBook_Item>(Search::kIncludeHidden);
-    for (int place = 0; Container_StoryBook_Item* item : items) {
+    for (int place = 0; Container_StoryBook_Item * item : items) {
       const int lesson = LessonAt(row, place++);
       const bool exists = GLOBAL::IsInCourse(step, lesson);
       item->SetActive(exists);

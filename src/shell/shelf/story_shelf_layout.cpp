@@ -13,7 +13,8 @@ constexpr std::array<float, Shelf::kRows> kRowY{130, -220};
 constexpr std::array kStepNames{"shelf_step_1"_key, "shelf_step_2"_key, "shelf_step_3"_key};
 
 Placed<Picture> AddPlank(Node& parent, float length) {
-  return parent.Add<Picture>("Plank", {.art = "shell/menus/plank", .slice = {24, 0, 24, 0}}).Sized(length, 56);
+  return parent.Add<Picture>("Plank", {.art = "shell/menus/plank", .slice = {24, 0, 24, 0}})
+      .Sized(length, 56);
 }
 
 Placed<Picture> AddNewMark(Node& parent) {
@@ -60,7 +61,9 @@ Container_StoryBook_Step& AddStepTab(Node& screen, int step) {
                  .At(static_cast<float>(step - 2) * 380, 392);
   auto mark = AddNewMark(tab).At(140, 52);
   return tab.Attach<Container_StoryBook_Step>(
-      {.btnStep = tab, .objNoty = mark, .txtNotyCount = kit::Text(mark, "Count", {}, kit::BodyText(56, kWhite))});
+      {.btnStep = tab,
+       .objNoty = mark,
+       .txtNotyCount = kit::Text(mark, "Count", {}, kit::BodyText(56, kWhite))});
 }
 
 }  // namespace
@@ -76,8 +79,10 @@ void BuildStoryShelf(Node& screen) {
       .Sized(1760, 800);
   for (const float y : kRowY) AddPlank(screen, 1700).At(0, y - 158);
   // The next block peeps in at the right, to say that the shelf goes on.
-  parts.scrollBook = screen.Add<ScrollView>("Books", {.horizontal = true, .padding = 24}).Sized(1708, 660).At(0, kWindowY);
-  for (int row = 0; row < Shelf::kRows; ++row) parts.gridBooks[row] = AddRow(parts.scrollBook->Content(), row);
+  parts.scrollBook =
+      screen.Add<ScrollView>("Books", {.horizontal = true, .padding = 24}).Sized(1708, 660).At(0, kWindowY);
+  for (int row = 0; row < Shelf::kRows; ++row)
+    parts.gridBooks[row] = AddRow(parts.scrollBook->Content(), row);
 
   auto& shelf = screen.Attach<Shelf>(parts);
   for (int step = 1; const auto& tab : parts.arStepButtons) {
