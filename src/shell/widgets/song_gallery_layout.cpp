@@ -25,7 +25,7 @@ void BuildItem(Node& item) {
       window.Add<Picture>("Thumb", {.art = "shell/menus/song-thumbnail", .fit = Picture::Fit::kCover})
           .Sized(kThumb);
 
-  auto badge = kit::Plate(item, "Badge", 250).At(-114, 172).Scaled(0.82).Rotated(4);
+  auto badge = kit::Plate(item, "Badge", 250).At(-108, 162).Scaled(0.82).Rotated(4).Tinted(kit::kHoney.light);
   kit::Line(badge, "Caption", "my_song_lesson"_key, kit::BodyText(40), 122).At(-38, 3);
   auto lesson = kit::PlainLine(badge, "Lesson", kit::BodyText(46, kit::kCoral.deep), 60).At(70, 3);
 
@@ -42,7 +42,7 @@ void BuildItem(Node& item) {
       kit::PlainLine(item, "Title", kit::BodyText(44, kit::kInk, TextAlign::kLeft), 320).At(-38, kTitleY);
   auto date =
       kit::PlainLine(item, "Date", kit::BodyText(34, kit::kSoftInk, TextAlign::kLeft), 320).At(-38, kFactsY);
-  auto input = kit::TextField(item, "TitleInput", {.width = 470}).At(-42, kTitleY - 26).Scaled(0.72);
+  auto input = kit::TextField(item, "TitleInput", {.width = 460}).At(-46, kTitleY - 36).Scaled(0.72);
   const auto add_small_button = [&](const char* name, kit::Sign sign) {
     auto button = kit::RoundButton(item, name, sign).At(168, kTitleY - 36).Scaled(0.52);
     button->touch.margin = 50;
@@ -79,7 +79,7 @@ std::vector<Ref<Button>> AddFilters(Node& screen) {
   auto row = screen.Add("Filters").At(-578, 378);
   const auto add = [&](const char* name, TextKey caption) -> Ref<Button> {
     const float x = kPitch * static_cast<float>(row->ChildCount());
-    return kit::TabButton(row, name, caption, kPitch - 10).At(x, 0);
+    return kit::TabButton(row, name, caption, kPitch).At(x, 0);
   };
   return {add("All", "my_song_all"_key), add("Step1", "my_song_step_1"_key),
           add("Step2", "my_song_step_2"_key), add("Step3", "my_song_step_3"_key)};
