@@ -10,7 +10,6 @@ namespace lyrabee::test {
 namespace {
 
 using driver::Aim;
-using driver::Target;
 
 class TrainGame : public testing::Test {
  protected:
