@@ -37,12 +37,20 @@ class WordRecogniser {
   }
 
   std::string Hear(const AudioClip& clip, const std::vector<WordData>& choices) {
-    std::vector<std::string> words;
-    for (const WordData& choice : choices) words.push_back(choice.Word);
-    const std::string grammar =
-        "#JSGF V1.0; grammar words; public <word> = " + text::Join(words, " | ") + ";";
+    // From state 0 to state 1 by any one word; a hyphenated one passes through a state of its own.
     const std::string search = std::to_string(++searches_);
-    ps_set_jsgf_string(decoder_.get(), search.c_str(), text::ReplaceAll(grammar, "-", " ").c_str());
+    const int states = 2 + static_cast<int>(choices.size());
+    fsg_model_t* grammar = fsg_model_init(search.c_str(), ps_get_logmath(decoder_.get()), 6.5F, states);
+    grammar->final_state = 1;
+    for (const WordData& choice : choices) {
+      const std::vector<std::string> parts = text::Split(choice.Word, '-');
+      const int middle = parts.size() == 1 ? 1 : 2 + choice.Index;
+      fsg_model_trans_add(grammar, 0, middle, 0, fsg_model_word_add(grammar, parts[0].c_str()));
+      if (middle != 1)
+        fsg_model_trans_add(grammar, middle, 1, 0, fsg_model_word_add(grammar, parts[1].c_str()));
+    }
+    ps_set_fsg(decoder_.get(), search.c_str(), grammar);
+    fsg_model_free(grammar);
     ps_set_search(decoder_.get(), search.c_str());
 
     // A faint hiss under it, as digital silence is a sound that the model has never heard.

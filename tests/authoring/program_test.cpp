@@ -29,7 +29,8 @@ TEST(CourseProgram, TellsBadArgumentsFromFaultySources) {
     std::vector<std::string> command = WordsOf(arguments);
     command.insert(command.begin(),
                    {files::ProgramFolder() + "/lyrabee-course", "--course", course.Folder()});
-    ChildProcess program(command, {.capture_errors = true});
+    ChildProcess program(command,
+                         {.environment = {{"LSAN_OPTIONS", "print_suppressions=0"}}, .capture_errors = true});
     constexpr std::chrono::minutes kPatience(2);
     std::vector<std::string> printed;
     while (const auto each = program.ReadLine(kPatience)) printed.push_back(*each);
