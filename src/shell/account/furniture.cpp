@@ -13,10 +13,12 @@ class ScrollMark : public Swatch {
   explicit ScrollMark(ScrollView& view) : Swatch(kit::kPaper.deep, kMarkWidth / 2), view_(view) {}
 
  protected:
+  void OnEnable() override { rows_ = -1; }
   void OnLateUpdate() override {
     const Node& content = view_->Content();
-    // Measuring the rows is too dear for every frame, so it waits for their number to change.
-    const int rows = content.ChildCount() > 0 ? std::ssize(content.Child(0).Children(Search::kActiveOnly)) : 0;
+    // Measuring the rows is too dear for every frame, so it waits until their number changes.
+    const int rows =
+        content.ChildCount() > 0 ? std::ssize(content.Child(0).Children(Search::kActiveOnly)) : 0;
     if (std::exchange(rows_, rows) != rows || bounds_.height <= 1) bounds_ = content.ContentBounds();
 
     const float window = view_->GetNode().Size().y;
@@ -84,6 +86,7 @@ Placed<Grid> AddCells(const ScrollView& view, std::string name, Vec2 cell, int c
 }
 
 Placed<Picture> AddSettingsBoard(Node& page, TextKey title) {
+  AddHoveringBee(page, {850, 400}, 0.55);
   auto board = kit::Board(page, "Board", {1500, 880}).At(0, -50);
   kit::Ribbon(board, "Ribbon", title, kit::kGrape).At(0, 435);
   return board;

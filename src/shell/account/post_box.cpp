@@ -38,7 +38,8 @@ void Container_Panel_Noti::Show() {
   AccountManager::Instance().IsNoticeRead = false;
   list_.Clear();
   UIPanelObject::Show();
-  NetworkManager::Instance().Request_Notice_List({this, &Container_Panel_Noti::NoticeList_Success}, list_.ShowEmpty());
+  NetworkManager::Instance().Request_Notice_List({this, &Container_Panel_Noti::NoticeList_Success},
+                                                 list_.ShowEmpty());
 }
 
 void Container_Panel_Noti::NoticeList_Success(const Json& answer) {
@@ -61,7 +62,8 @@ void Container_Panel_Noti_Item::OnClick_Item() {
 void Container_Panel_Msg::Show() {
   list_.Clear();
   UIPanelObject::Show();
-  NetworkManager::Instance().Request_Message_List({this, &Container_Panel_Msg::MsgList_Success}, list_.ShowEmpty());
+  NetworkManager::Instance().Request_Message_List({this, &Container_Panel_Msg::MsgList_Success},
+                                                  list_.ShowEmpty());
 }
 
 void Container_Panel_Msg::MsgList_Success(const Json& answer) {
@@ -90,12 +92,14 @@ void Container_Panel_Msg_Item::Init(const Json& entry) {
 }
 
 void Container_Panel_Msg_Item::OnClick_Item() {
-  NetworkManager::Instance().Request_Help_Change_User_Read(index, kReadMessage, {this, &Container_Panel_Msg_Item::Collect});
+  NetworkManager::Instance().Request_Help_Change_User_Read(index, kReadMessage,
+                                                           {this, &Container_Panel_Msg_Item::Collect});
 }
 
 void Container_Panel_Msg_Item::Collect() {
   IsrRead = true;
-  NetworkManager::Instance().Request_Message_Get_EPoint(index, {this, &Container_Panel_Msg_Item::OnCollected});
+  NetworkManager::Instance().Request_Message_Get_EPoint(index,
+                                                        {this, &Container_Panel_Msg_Item::OnCollected});
 }
 
 void Container_Panel_Msg_Item::OnCollected(const Json& /*answer*/) {

@@ -28,10 +28,11 @@ void BuildNoticeRow(Node& row) {
 void BuildMessageRow(Node& row) {
   kit::Panel(row, "Ground", kRowSize);
   row.Add<Picture>("Collected", "shell/kit/mark-done").At(kMarkX, 4);  // Under the button, until that goes.
-  auto collect = kit::PillButton(row, "Collect", {.caption = "post_collect"_key, .width = 340, .glyph = "gift-fill"})
-                     .At(kMarkX - 10, 0)
-                     .Scaled(0.82)
-                     .With<Sway>(kit::kPulse);
+  auto collect =
+      kit::PillButton(row, "Collect", {.caption = "post_collect"_key, .width = 340, .glyph = "gift-fill"})
+          .At(kMarkX - 10, 0)
+          .Scaled(0.82)
+          .With<Sway>(kit::kPulse);
   auto& item = row.Attach<Container_Panel_Msg_Item>(
       {.Txt_Title = AddRowTitle(row, {"mail-fill", kit::kSky}), .Obj_Button = collect});
   collect->SetOnClick({&item, &Container_Panel_Msg_Item::OnClick_Item});
@@ -73,8 +74,11 @@ Letter AddLetter(Node& board, const char* name, kit::Sign sign, float height, fl
   auto sheet = kit::Panel(board, name, {1340, height}).At(0, y);
   AddRoundSign(sheet, sign).At(-590, height / 2 - 74);
   auto view = AddScroller(sheet, "Scroll", {1150, height - 94}).At(60, 24);
-  auto text = view->Content().Add<Label>("Text", {.style = LeftText(44), .markup = false, .top = true}).Sized(1100, 0);
-  auto date = kit::PlainLine(sheet, "Date", kit::BodyText(34, kit::kSoftInk, TextAlign::kRight), 500).At(370, 44 - height / 2);
+  auto text = view->Content()
+                  .Add<Label>("Text", {.style = LeftText(44), .markup = false, .top = true})
+                  .Sized(1100, 0);
+  auto date = kit::PlainLine(sheet, "Date", kit::BodyText(34, kit::kSoftInk, TextAlign::kRight), 500)
+                  .At(370, 44 - height / 2);
   return {view, text, date};
 }
 
@@ -99,14 +103,15 @@ Container_Panel_QnA_Question& AddQuestionPopup(Node& screen) {
   const PopupFrame frame = AddPopupFrame(screen, "QuestionPopup", {1460, 820});
   auto board = frame.board.With<PopsIn>();
   kit::Ribbon(board, "Ribbon", "post_question"_key, kit::kGrape).At(0, 405);
-  auto title = kit::TextField(board, "Subject", {.placeholder = "post_subject"_key, .width = 1300, .max_length = 60})
-                   .At(0, 235);
-  auto body = kit::TextField(board, "Body", {.placeholder = "post_body"_key,
-                                             .width = 1300,
-                                             .max_length = kLongestQuestion,
-                                             .lines = 6})
+  auto title =
+      kit::TextField(board, "Subject", {.placeholder = "post_subject"_key, .width = 1300, .max_length = 60})
+          .At(0, 235);
+  auto body = kit::TextField(
+                  board, "Body",
+                  {.placeholder = "post_body"_key, .width = 1300, .max_length = kLongestQuestion, .lines = 6})
                   .At(0, -70);
-  auto send = kit::PillButton(board, "Send", {.caption = "post_send"_key, .glyph = "send-plane-fill"}).At(0, -385);
+  auto send =
+      kit::PillButton(board, "Send", {.caption = "post_send"_key, .glyph = "send-plane-fill"}).At(0, -385);
   auto& popup = frame.root.Attach<Container_Panel_QnA_Question>(
       {.Input_Title = title, .Input_Question = body, .Obj_Send = send});
   send->SetOnClick({&popup, &Container_Panel_QnA_Question::OnClick_Send});
@@ -115,7 +120,10 @@ Container_Panel_QnA_Question& AddQuestionPopup(Node& screen) {
 }
 
 Placed<Picture> AddDot(const Button& tab) {
-  return kit::FaceOf(tab).Add<Picture>("Dot", "shell/kit/dot").At(120, 45).With<Sway>({.grow = 0.2, .seconds = 1.2});
+  return kit::FaceOf(tab)
+      .Add<Picture>("Dot", "shell/kit/dot")
+      .At(120, 45)
+      .With<Sway>({.grow = 0.2, .seconds = 1.2});
 }
 
 }  // namespace
@@ -138,12 +146,15 @@ void BuildPostBox(Node& screen) {
   auto controls = screen.Add("Controls");  // Below the popups, which have to cover them.
 
   auto& notices = news.Attach<Container_Panel_Noti>(AddList(news, BuildNoticeRow, "post_no_news"_key));
-  auto& messages = mail.Attach<Container_Panel_Msg>(AddList(mail, BuildMessageRow, "post_no_mail"_key), mail_dot);
-  auto& questions = help.Attach<Container_Panel_QnA>({.list = AddList(help, BuildQuestionRow, "post_no_questions"_key, 50),
-                                                      .Popup_Answer = AddAnswerPopup(screen),
-                                                      .Popup_Question = AddQuestionPopup(screen),
-                                                      .Obj_Dot = help_dot});
-  kit::PillButton(help, "Write", {.caption = "post_write"_key, .tone = kit::kGrape, .width = 600, .glyph = "pencil-fill"},
+  auto& messages =
+      mail.Attach<Container_Panel_Msg>(AddList(mail, BuildMessageRow, "post_no_mail"_key), mail_dot);
+  auto& questions =
+      help.Attach<Container_Panel_QnA>({.list = AddList(help, BuildQuestionRow, "post_no_questions"_key, 50),
+                                        .Popup_Answer = AddAnswerPopup(screen),
+                                        .Popup_Question = AddQuestionPopup(screen),
+                                        .Obj_Dot = help_dot});
+  kit::PillButton(help, "Write",
+                  {.caption = "post_write"_key, .tone = kit::kGrape, .width = 600, .glyph = "pencil-fill"},
                   {&questions, &Container_Panel_QnA::OnClick_Quetion})
       .At(0, -370);
 

@@ -27,12 +27,14 @@ void Container_Panel_QnA::Show() {
 
 void Container_Panel_QnA::UpdateQuestionList() {
   ui_.list.Clear();
-  NetworkManager::Instance().Request_Help_QnA_List({this, &Container_Panel_QnA::QnaList_Success}, ui_.list.ShowEmpty());
+  NetworkManager::Instance().Request_Help_QnA_List({this, &Container_Panel_QnA::QnaList_Success},
+                                                   ui_.list.ShowEmpty());
 }
 
 void Container_Panel_QnA::QnaList_Success(const Json& answer) {
   const std::vector<Json>& entries = answer["qnaList"].Items();
-  for (int i = 0; auto* item : ui_.list.Take<Container_Panel_QnA_Item>(entries)) item->Init(*this, entries[i++]);
+  for (int i = 0; auto* item : ui_.list.Take<Container_Panel_QnA_Item>(entries))
+    item->Init(*this, entries[i++]);
 }
 
 void Container_Panel_QnA::ViewQuestion(const std::string& title, const std::string& question) {
@@ -55,7 +57,8 @@ void Container_Panel_QnA_Item::Init(Container_Panel_QnA& panel, const Json& entr
 }
 
 void Container_Panel_QnA_Item::OnClick_Item() {
-  NetworkManager::Instance().Request_Help_Change_User_Read(index, kReadQuestion, {this, [this] { IsChecked = true; }});
+  NetworkManager::Instance().Request_Help_Change_User_Read(index, kReadQuestion,
+                                                           {this, [this] { IsChecked = true; }});
   IsResult ? QnaUI->ShowAnswerPopup(record_) : QnaUI->ViewQuestion(record_.Title, record_.Quesiton);
 }
 
@@ -75,7 +78,8 @@ void Container_Panel_QnA_Answer::ShowAnswerPopup(const QnA_Record& record) {
   ui_.Scroll_Answer->ResetPosition();
 }
 
-void Container_Panel_QnA_Question::Open(const std::string& title, const std::string& question, bool writable) {
+void Container_Panel_QnA_Question::Open(const std::string& title, const std::string& question,
+                                        bool writable) {
   ui_.Input_Title->SetValue(title);
   ui_.Input_Question->SetValue(question);
   ui_.Input_Title->SetEnabled(writable);
@@ -92,7 +96,8 @@ void Container_Panel_QnA_Question::OnClick_Send() {
         title.empty() ? "popup_qna_empty_title"_key : "popup_qna_empty_body"_key));
     return;
   }
-  NetworkManager::Instance().Request_Help_QnA_Add(title, question, {this, &Container_Panel_QnA_Question::Send_Success});
+  NetworkManager::Instance().Request_Help_QnA_Add(title, question,
+                                                  {this, &Container_Panel_QnA_Question::Send_Success});
 }
 
 void Container_Panel_QnA_Question::Send_Success() {

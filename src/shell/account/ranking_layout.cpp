@@ -26,7 +26,8 @@ Container_Rank_Top& AddPodiumPlace(Node& podium, int index) {
   auto place = podium.Add("Place" + std::to_string(index + 1));
   auto portrait = place.Add("Portrait").At(where.face).Scaled(where.scale).With<Sway>(kit::Bob(index * 0.3));
   auto face = AddPortrait(portrait);
-  if (index == 0) portrait.Add<Picture>("Crown", "shell/menus/crown").At(0, 125).Scaled(0.85).With<Sway>({.degrees = 5});
+  if (index == 0)
+    portrait.Add<Picture>("Crown", "shell/menus/crown").At(0, 125).Scaled(0.85).With<Sway>({.degrees = 5});
   auto plate = kit::Plate(place, "Plate", 244).At(where.face.x, kNamePlateY);
   auto name = kit::PlainLine(plate, "Name", kit::BodyText(42), 200).At(0, 3);
   return place.Attach<Container_Rank_Top>({.Txt_Nick = name, .Avatar_Face = face});
@@ -39,7 +40,8 @@ Container_RankItem& AddRow(Node& rows, int number) {
   auto rank = kit::Line(row, "Rank", {}, kit::BodyText(56), 100).At(-342, 4);
   auto face = AddPortrait(row.Add("Portrait").At(-228, 2).Scaled(0.6));
   auto name = kit::PlainLine(row, "Name", LeftText(48), 220).At(-46, 4);
-  auto score = kit::PlainLine(row, "Score", kit::BodyText(52, kit::kHoney.deep, TextAlign::kRight), 130).At(135, 4);
+  auto score =
+      kit::PlainLine(row, "Score", kit::BodyText(52, kit::kHoney.deep, TextAlign::kRight), 130).At(135, 4);
   auto bonus = row.Add<Picture>("Bonus", "shell/menus/bonus-badge").At(305, 4).Scaled(0.86);
   auto points = kit::Line(bonus, "Points", {}, kit::BodyText(42, kWhite), 100).At(35, 0);
   return row.Attach<Container_RankItem>({.who = {name, face},

@@ -57,18 +57,24 @@ void MarkCurrent(const std::vector<Ref<Button>>& tabs, int current) {
 
 }  // namespace
 
-void Container_Report_Row::Init(int lesson, const StudyInfo::LessonRecords& info, Container_Report_State state) {
+void Container_Report_Row::Init(int lesson, const StudyInfo::LessonRecords& info,
+                                Container_Report_State state) {
   ui_.Txt_Lesson->SetText(std::to_string(lesson));
   for (std::size_t i = 0; i < info.size(); ++i) ui_.arActCell[i]->SetText(GetTextByState(info[i], state));
 }
 
 std::string Container_Report_Row::GetTextByState(const ActStudyInfo& info, Container_Report_State state) {
   switch (state) {
-    case Container_Report_State::Point: return std::to_string(info.sumLpoint);
-    case Container_Report_State::Lesson: return info.sumLpoint > 0 ? "O" : "X";
-    case Container_Report_State::Retry: return std::to_string(info.sumRetry);
-    case Container_Report_State::Time: return TimeText(info.sumDurSec);
-    default: return {};
+    case Container_Report_State::Point:
+      return std::to_string(info.sumLpoint);
+    case Container_Report_State::Lesson:
+      return info.sumLpoint > 0 ? "O" : "X";
+    case Container_Report_State::Retry:
+      return std::to_string(info.sumRetry);
+    case Container_Report_State::Time:
+      return TimeText(info.sumDurSec);
+    default:
+      return {};
   }
 }
 
@@ -79,7 +85,8 @@ void Container_Report::Init() {
     ui_.Ar_StepBtns[i]->AddOnClick({this, &Container_Report::UpdateCellText});
   }
   for (int i = 0; i < std::ssize(ui_.arMenus); ++i) {
-    ui_.arMenus[i]->SetOnClick({this, &Container_Report::ChangeState, static_cast<Container_Report_State>(i)});
+    ui_.arMenus[i]->SetOnClick(
+        {this, &Container_Report::ChangeState, static_cast<Container_Report_State>(i)});
   }
 }
 
@@ -153,7 +160,8 @@ void Container_Report_Time::Init() {
   for (const Place& place : WholeCourse()) {
     const int seconds = place.record.sumDurSec;
     if (seconds > longest.record.sumDurSec) longest = place;
-    if (seconds > 0 && (shortest.record.sumDurSec == 0 || seconds < shortest.record.sumDurSec)) shortest = place;
+    if (seconds > 0 && (shortest.record.sumDurSec == 0 || seconds < shortest.record.sumDurSec))
+      shortest = place;
     sum += seconds;
     if (seconds != 0) ++count;
   }

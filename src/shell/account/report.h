@@ -62,6 +62,9 @@ class Container_Report : public Container_Setting_Page {
   bool IsInit = false;
 };
 
+/// Marks the report among the pages of the settings. It has no behaviour.
+class Container_Settiing_Report : public Component {};
+
 // The summaries. Each works its figures out in `Init`.
 
 class Container_Report_Point : public UIPanelObject {

@@ -16,8 +16,10 @@ Container_Report_Row& AddRow(Node& rows, int lesson) {
                  .Sized(kCell.x * 8, kCell.y - 4);
   Container_Report_Row::Setup setup;
   setup.Txt_Lesson = kit::Text(row, "Lesson", {}, kit::BodyText(44, kit::kGrape.base)).At(ColumnX(0), 0);
+  // In the interface's font an "O" looks like a zero.
   for (int i = 1; auto& cell : setup.arActCell) {
-    cell = kit::Line(row, "Cell" + std::to_string(i), {}, kit::BodyText(38), kCell.x - 14).At(ColumnX(i), 0);
+    cell =
+        kit::Line(row, "Cell" + std::to_string(i), {}, kit::LearningText(38), kCell.x - 14).At(ColumnX(i), 0);
     ++i;
   }
   return row.Attach<Container_Report_Row>(std::move(setup));
@@ -60,11 +62,15 @@ UIPanelObject& BuildLessons(Node& page) {
   for (int i = 0; i < std::ssize(kBadgePlaces); ++i) {
     const std::string number = std::to_string(i + 1);
     auto place = page.Add("Level" + number).At(kBadgePlaces[i]);
-    place.Add<Picture>("Shade", "shell/menus/badge-" + number).Scaled(0.72).Tinted(kit::kWood.light).Faded(0.25);
+    place.Add<Picture>("Shade", "shell/menus/badge-" + number)
+        .Scaled(0.72)
+        .Tinted(kit::kWood.light)
+        .Faded(0.25);
     setup.Ar_ClearLabel.push_back(place.Add<Picture>("Badge", "shell/menus/badge-" + number)
                                       .Scaled(0.74)
                                       .With<Sway>({.degrees = 3, .phase = i * 0.2}));
-    kit::Text(place, "Needed", std::to_string(GLOBAL::NEED_LESSON_COUNT.at(i)), kit::BodyText(36, kit::kWood.deep))
+    kit::Text(place, "Needed", std::to_string(GLOBAL::NEED_LESSON_COUNT.at(i)),
+              kit::BodyText(36, kit::kWood.deep))
         .At(0, -114);
   }
   return page.Attach<Container_Report_Lesson>(std::move(setup));
@@ -84,7 +90,8 @@ UIPanelObject& BuildPlays(Node& page) {
   }
   setup.Obj_Empty = page.Add("Empty");
   setup.Obj_Empty->Add<Picture>("Picture", "shell/menus/not-found").At(0, 20);
-  kit::Line(*setup.Obj_Empty, "Comment", "report_no_plays"_key, kit::BodyText(44, kit::kSoftInk), 560).At(0, -220);
+  kit::Line(*setup.Obj_Empty, "Comment", "report_no_plays"_key, kit::BodyText(44, kit::kSoftInk), 560)
+      .At(0, -220);
   return page.Attach<Container_Report_Retry>(std::move(setup));
 }
 
@@ -136,7 +143,8 @@ void BuildReportPage(Node& page) {
   for (int lesson = 1; lesson <= std::ranges::max(GLOBAL::MAX_LESSON_COUNT); ++lesson) {
     setup.arRows.emplace_back(AddRow(setup.Grid_Rows->GetNode(), lesson));
   }
-  setup.Txt_UpdateTime = kit::PlainLine(board, "Updated", kit::BodyText(34, kit::kSoftInk), 900).At(kTableX, -350);
+  setup.Txt_UpdateTime =
+      kit::PlainLine(board, "Updated", kit::BodyText(34, kit::kSoftInk), 900).At(kTableX, -350);
 
   auto summary = kit::Well(board, "Summary", {630, 710}).At(560, 25);
   for (float x = 122; const View& view : kViews) {
@@ -144,6 +152,7 @@ void BuildReportPage(Node& page) {
     setup.arPages.emplace_back(view.build(summary.Add(view.name)));
     x += 210;
   }
+  page.Attach<Container_Settiing_Report>();
   page.Attach<Container_Report>(std::move(setup));
 }
 

@@ -52,7 +52,8 @@ void Container_ScoreBord::Init() {
   lastLesson = info.LastLesosn == 0 ? 1 : info.LastLesosn;
   ui_.txtStep->SetText(fmt::format("Step {}", laststep));
   ui_.txtLesson->SetText(std::to_string(lastLesson));
-  for (int step = 1; const auto& tab : ui_.arScoreTab) tab->Init(step++, {this, &Container_ScoreBord::OnShowDetail});
+  for (int step = 1; const auto& tab : ui_.arScoreTab)
+    tab->Init(step++, {this, &Container_ScoreBord::OnShowDetail});
 }
 
 void Container_ScoreBord::Show() {

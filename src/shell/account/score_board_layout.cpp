@@ -16,7 +16,8 @@ void AddLessonCell(Node& cells, int lesson) {
   auto honey = face.Add<Picture>("Honey", kit::Toned(kCellArt, kit::kHoney));
   auto number = kit::Text(face, "Number", {}, kit::BodyText(56)).At(0, 38);
   auto points = kit::Line(face, "Points", {}, kit::BodyText(44, kit::kHoney.deep), 120).At(0, -24);
-  cell.Attach<Container_ScoreItem>({.txtNum = number, .btnItem = cell, .txtScore = points, .objEarned = honey});
+  cell.Attach<Container_ScoreItem>(
+      {.txtNum = number, .btnItem = cell, .txtScore = points, .objEarned = honey});
 }
 
 Container_ScoreTab& AddStep(Node& tabs, Node& board, int step) {
@@ -38,7 +39,8 @@ Container_ScoreDetail& AddDetail(Node& screen) {
       .txtLesson = kit::TitleOf(ribbon)};
 
   for (int i = 0; const ActivityLook& look : kActivityLooks) {
-    auto card = kit::Panel(board, "Activity" + std::to_string(i + 1), {212, 480}).At(222 * static_cast<float>(i - 3), 0);
+    auto card = kit::Panel(board, "Activity" + std::to_string(i + 1), {212, 480})
+                    .At(222 * static_cast<float>(i - 3), 0);
     card.Add<Picture>("Picture", look.art).At(0, 130).Scaled(0.85);
     kit::Line(card, "Name", look.name, kit::BodyText(38), 190).At(0, 15);
     card.Add<Picture>("Coin", "shell/kit/coin").At(-56, -72).Scaled(0.5);
@@ -64,19 +66,22 @@ void BuildScoreBoard(Node& screen) {
   auto tabs = screen.Add("Tabs").At(0, 385);
   auto board = kit::Board(screen, "Board", {1540, 850}).At(0, -92);
   Container_ScoreBord::Setup setup;
-  for (int step = 1; step <= GLOBAL::MAX_STEP_COUNT; ++step) setup.arScoreTab.emplace_back(AddStep(tabs, board, step));
+  for (int step = 1; step <= GLOBAL::MAX_STEP_COUNT; ++step)
+    setup.arScoreTab.emplace_back(AddStep(tabs, board, step));
   tabs.Attach<UITabControl>({.trTabGroup = tabs});
   setup.txtScore = kit::PointsOf(kit::PointsChip(screen, "Total", 340).At(580, 415));
 
   auto footer = kit::Well(board, "Footer", {1440, 156}).At(0, kFooterY);
   footer.Add<Picture>("Trophy", "shell/overlay/trophy").At(-630, 4).Scaled(0.23);
   setup.barProgress = kit::ProgressBar(footer, "Bar", 380).At(-355, 0);
-  setup.txtProgress = kit::Line(footer, "Progress", {}, kit::BodyText(60, kit::kInk, TextAlign::kRight), 100).At(-110, 0);
+  setup.txtProgress =
+      kit::Line(footer, "Progress", {}, kit::BodyText(60, kit::kInk, TextAlign::kRight), 100).At(-110, 0);
   kit::Text(footer, "Percent", "%", LeftText(44)).At(-56, -5);
   setup.txtStep = kit::Line(footer, "LastStep", {}, LeftText(40, kit::kSoftInk), 200).At(150, 30);
   kit::Line(footer, "Caption", "report_lesson"_key, LeftText(46), 140).At(120, -24);
   setup.txtLesson = kit::Line(footer, "LastLesson", {}, LeftText(52), 70).At(235, -24);
-  auto resume = kit::PillButton(footer, "Continue", {.caption = "score_continue"_key, .width = 430, .glyph = kit::kPlay.glyph})
+  auto resume = kit::PillButton(footer, "Continue",
+                                {.caption = "score_continue"_key, .width = 430, .glyph = kit::kPlay.glyph})
                     .At(500, -4)
                     .Scaled(0.94)
                     .With<Sway>(kit::kPulse);

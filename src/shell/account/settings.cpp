@@ -123,7 +123,7 @@ void Container_Setting_Main::OnWithdrawAnswer(PopupResult result) {
 }
 
 void Container_Setting_Main::OnClick_FindPassword() {
-  App::Machine().dialogs.OpenAddress(VersionManager::Instance().Addresses.find_password_url);
+  App::Machine().dialogs->OpenAddress(VersionManager::Instance().Addresses.find_password_url);
 }
 
 void Container_Setting_Main::Relogin_Veltrano() {

@@ -107,7 +107,8 @@ void Container_Setting_CharItem::Avatar_Rename_Fail() { ui_.inputNick->SetValue(
 
 void Container_Setting_CharItem::OnClick_Delete() {
   PopupManager::Instance().ShowChoicePopup(LanguageManager::Instance().GetText("popup_avatar_del"_key),
-                                           {this, &Container_Setting_CharItem::OnDeleteAnswer}, "예", "아니오");
+                                           {this, &Container_Setting_CharItem::OnDeleteAnswer}, "예",
+                                           "아니오");
 }
 
 void Container_Setting_CharItem::OnDeleteAnswer(PopupResult result) {

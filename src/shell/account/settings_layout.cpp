@@ -79,7 +79,6 @@ void BuildMainPage(Node& page, const Action<>& close) {
 
 void BuildSettings(Node& screen) {
   screen.Add<Picture>("Workshop", "shell/menus/workshop");
-  AddHoveringBee(screen, {850, 400}, 0.55);
   auto pages = screen.Add("Pages");
   auto& settings = screen.Attach<Container_Setting>({.trPanels = pages});
 

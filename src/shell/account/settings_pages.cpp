@@ -38,7 +38,8 @@ void Container_Setting_Modify::Init() {
                                       ui_.Btn_Check->SetEnabled(ui_.Input_PassCheck->IsDone);
                                       ui_.Obj_PassError->SetActive(false);
                                     }};
-  ui_.Input_PassModify->OnChanged = {this, [this] { ui_.Btn_Modify->SetEnabled(ui_.Input_PassModify->IsDone); }};
+  ui_.Input_PassModify->OnChanged = {this,
+                                     [this] { ui_.Btn_Modify->SetEnabled(ui_.Input_PassModify->IsDone); }};
   ui_.Input_PassCheck->OnClick_Clear();
   ui_.Input_PassModify->OnClick_Clear();
   ShowModifyPage(false);
@@ -50,9 +51,9 @@ void Container_Setting_Modify::ShowModifyPage(bool shown) {
 }
 
 void Container_Setting_Modify::OnClick_Check() {
-  NetworkManager::Instance().Request_Player_Check_Pass(ui_.Input_PassCheck->GetText(),
-                                                       {this, &Container_Setting_Modify::ShowModifyPage, true},
-                                                       {ui_.Obj_PassError, &Node::SetActive, true});
+  NetworkManager::Instance().Request_Player_Check_Pass(
+      ui_.Input_PassCheck->GetText(), {this, &Container_Setting_Modify::ShowModifyPage, true},
+      {ui_.Obj_PassError, &Node::SetActive, true});
 }
 
 void Container_Setting_Modify::OnClick_Modify() {
@@ -67,7 +68,8 @@ void Container_Setting_Modify::OnClick_Modify() {
 
 void Container_Setting_StudyType::Show() {
   // Whoever has been here needs no telling by the maps that the order can be changed.
-  App::Machine().preferences.SetInt(AccountManager::Instance().PreferenceKey(GLOBAL::SAVE_STUDY_TYPE_SETTING), 1);
+  App::Machine().preferences.SetInt(AccountManager::Instance().PreferenceKey(GLOBAL::SAVE_STUDY_TYPE_SETTING),
+                                    1);
   UIPanelObject::Show();
   UpdateButtons();
 }
@@ -123,13 +125,14 @@ void Container_Setting_Policies::OnClick_Marketing() {
 }
 
 void Container_Setting_Policies::OnClick_Youtube() {
-  App::Machine().dialogs.OpenAddress(NetDefines::URL_YOUTUBE_PROVISION());
+  App::Machine().dialogs->OpenAddress(NetDefines::URL_YOUTUBE_PROVISION());
 }
 
 void Container_Setting_Policies::ShowWebview(const std::string& title, const std::string& url) {
   CommonUI& shell = CommonUI::Instance();
   shell.SetCommonAlpha(CommonButtonType::Back, 0);
-  popupWebview->ShowWebView(title, url, {&shell, &CommonUI::SetCommonAlpha, CommonButtonType::Back, 1.0F}, true);
+  popupWebview->ShowWebView(title, url, {&shell, &CommonUI::SetCommonAlpha, CommonButtonType::Back, 1.0F},
+                            true);
 }
 
 void Container_Setting_Youtube::Show() {
@@ -138,7 +141,7 @@ void Container_Setting_Youtube::Show() {
 }
 
 void Container_Setting_Youtube::OnClick_Channel() {
-  App::Machine().dialogs.OpenAddress(VersionManager::Instance().Addresses.video_channel_url);
+  App::Machine().dialogs->OpenAddress(VersionManager::Instance().Addresses.video_channel_url);
 }
 
 }  // namespace lyrabee::Container

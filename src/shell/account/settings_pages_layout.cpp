@@ -60,8 +60,10 @@ std::pair<Ref<Button>, Ref<Node>> AddOrderCard(Node& row, const char* name, cons
 Container_Setting_StudyType::Choice AddOrderRow(Node& row, const char* art, TextKey subject) {
   row.Add<Picture>("Subject", art).At(-540, 45).Scaled(0.9);
   kit::Line(row, "Caption", subject, kit::BodyText(56), 300).At(-540, -90);
-  const auto [fixed, fixed_check] = AddOrderCard(row, "InOrder", "shell/menus/order-fixed", "setting_in_order"_key, -110);
-  const auto [free, free_check] = AddOrderCard(row, "Free", "shell/menus/order-free", "setting_any_order"_key, 430);
+  const auto [fixed, fixed_check] =
+      AddOrderCard(row, "InOrder", "shell/menus/order-fixed", "setting_in_order"_key, -110);
+  const auto [free, free_check] =
+      AddOrderCard(row, "Free", "shell/menus/order-free", "setting_any_order"_key, 430);
   return {.btnSeqType = fixed, .btnFreeType = free, .SeqCheck = fixed_check, .FreeCheck = free_check};
 }
 
@@ -77,12 +79,13 @@ constexpr Vec2 kWarningPlace{0, -60};
 PasswordStep AddPasswordStep(Node& board, const char* name, TextKey request, TextKey confirm) {
   auto step = board.Add(name).At(250, 0);
   kit::Line(step, "Request", request, kit::BodyText(56), 840).At(0, 220);
-  auto input = kit::TextField(step, "Field", {.placeholder = "setting_password_field"_key,
-                                              .width = 820,
-                                              .glyph = "lock-fill",
-                                              .password = true})
-                   .At(0, 85);
-  auto warning = kit::Text(step, "Warning", "setting_password_rule"_key, kWarning).Sized(820, 110).At(kWarningPlace);
+  auto input =
+      kit::TextField(
+          step, "Field",
+          {.placeholder = "setting_password_field"_key, .width = 820, .glyph = "lock-fill", .password = true})
+          .At(0, 85);
+  auto warning =
+      kit::Text(step, "Warning", "setting_password_rule"_key, kWarning).Sized(820, 110).At(kWarningPlace);
   auto button = kit::PillButton(step, "Confirm", {.caption = confirm, .width = 460}).At(0, -230);
   return {step, input.Attach<Auth_InputCheck_Password>({.Obj_Comment = warning}), button};
 }
@@ -105,8 +108,8 @@ void BuildAvatarsPage(Node& page) {
   Container_Setting_Character::Setup setup{.SelectCharacter = highlight,
                                            .acSelectSound = Sound("shell/account/select")};
   for (int i = 0; i < Container_Setting_Character::MAX_CHARACTER; ++i) {
-    setup.arCharacters[i] =
-        AddAvatarSlot(board.Add("Slot" + std::to_string(i + 1)).At(kSlotPitch * static_cast<float>(i - 1), kSlotY));
+    setup.arCharacters[i] = AddAvatarSlot(
+        board.Add("Slot" + std::to_string(i + 1)).At(kSlotPitch * static_cast<float>(i - 1), kSlotY));
   }
   page.Attach<Container_Setting_Character>(std::move(setup));
 }
@@ -114,9 +117,10 @@ void BuildAvatarsPage(Node& page) {
 void BuildStudyTypePage(Node& page) {
   using Page = Container_Setting_StudyType;
   auto board = AddSettingsBoard(page, "setting_study_type"_key);
-  const auto lessons = AddOrderRow(board.Add("Lessons").At(0, 160), "shell/scenes/lesson-complete", "report_lessons"_key);
-  const auto activities =
-      AddOrderRow(board.Add("Activities").At(0, -190), "shell/scenes/activity-game", "setting_activities"_key);
+  const auto lessons =
+      AddOrderRow(board.Add("Lessons").At(0, 160), "shell/scenes/lesson-complete", "report_lessons"_key);
+  const auto activities = AddOrderRow(board.Add("Activities").At(0, -190), "shell/scenes/activity-game",
+                                      "setting_activities"_key);
   auto& rules = page.Attach<Page>({lessons, activities});
   lessons.btnSeqType->SetOnClick({&rules, &Page::OnClick_LessonSeqType});
   lessons.btnFreeType->SetOnClick({&rules, &Page::OnClick_LessonFreeType});
@@ -131,20 +135,25 @@ void BuildVersionPage(Node& page) {
   auto version = kit::Line(board, "Installed", {}, kit::BodyText(64), 800).At(240, -70);
   auto latest = kit::Line(board, "Latest", {}, kit::BodyText(48, kit::kLeaf.deep), 800).At(240, -165);
   auto store = kit::PillButton(board, "Store", {.caption = "setting_version_store"_key}).At(240, -290);
-  page.Attach<Container_Setting_Version>({.objGoMarket = store, .txtVersion = version, .txtNewVersion = latest});
+  page.Attach<Container_Setting_Version>(
+      {.objGoMarket = store, .txtVersion = version, .txtNewVersion = latest});
 }
 
 void BuildVideoPage(Node& page) {
   auto view = AddScroller(AddSettingsBoard(page, "setting_videos"_key), "About", {1430, 710}).At(0, -16);
   auto& rules = page.Attach<Container_Setting_Youtube>(*view);
   auto list = AddCells(view, "List", {0, 272});
-  AddVideoStep(list, "shell/scenes/activity-performance", 1.05, "setting_videos_sing"_key, "setting_videos_sing_how"_key);
-  AddVideoStep(list, "shell/menus/song-thumbnail", 0.85, "setting_videos_watch"_key, "setting_videos_watch_how"_key);
-  AddVideoStep(list, "shell/overlay/icon-letter", 0.8, "setting_videos_share"_key, "setting_videos_share_how"_key);
+  AddVideoStep(list, "shell/scenes/activity-performance", 1.05, "setting_videos_sing"_key,
+               "setting_videos_sing_how"_key);
+  AddVideoStep(list, "shell/menus/song-thumbnail", 0.85, "setting_videos_watch"_key,
+               "setting_videos_watch_how"_key);
+  AddVideoStep(list, "shell/overlay/icon-letter", 0.8, "setting_videos_share"_key,
+               "setting_videos_share_how"_key);
   if (VersionManager::Instance().Addresses.video_channel_url.empty()) return;
-  kit::PillButton(list, "Channel",
-                  {.caption = "setting_videos_channel"_key, .tone = kit::kCoral, .width = 760, .glyph = "tv-2-fill"},
-                  {&rules, &Container_Setting_Youtube::OnClick_Channel});
+  kit::PillButton(
+      list, "Channel",
+      {.caption = "setting_videos_channel"_key, .tone = kit::kCoral, .width = 760, .glyph = "tv-2-fill"},
+      {&rules, &Container_Setting_Youtube::OnClick_Channel});
 }
 
 void BuildPoliciesPage(Node& page) {
@@ -162,7 +171,8 @@ void BuildPoliciesPage(Node& page) {
   };
   add("Terms", "setting_terms_title"_key, {"document-2-fill", kit::kSky}, &Page::OnClick_Lyrabee);
   add("Privacy", "setting_terms_privacy"_key, {"safe-lock-fill", kit::kLeaf}, &Page::OnClick_Privacy);
-  add("Marketing", "setting_terms_marketing"_key, {"announcement-fill", kit::kHoney}, &Page::OnClick_Marketing);
+  add("Marketing", "setting_terms_marketing"_key, {"announcement-fill", kit::kHoney},
+      &Page::OnClick_Marketing);
   if (!NetDefines::URL_YOUTUBE_PROVISION().empty()) {
     add("VideoTerms", "setting_terms_video"_key, {"tv-2-fill", kit::kCoral}, &Page::OnClick_Youtube);
   }
@@ -172,9 +182,12 @@ void BuildPasswordPage(Node& page) {
   using Page = Container_Setting_Modify;
   auto board = AddSettingsBoard(page, "setting_password"_key);
   AddStandingPanda(board, "Think").At(-480, -290).Scaled(0.76);
-  const PasswordStep current = AddPasswordStep(board, "Current", "setting_password_current"_key, "setting_password_next"_key);
-  const PasswordStep fresh = AddPasswordStep(board, "New", "setting_password_new"_key, "setting_password_change"_key);
-  auto refused = kit::Line(*current.page, "Refused", "setting_password_wrong"_key, kWarning, 820).At(kWarningPlace);
+  const PasswordStep current =
+      AddPasswordStep(board, "Current", "setting_password_current"_key, "setting_password_next"_key);
+  const PasswordStep fresh =
+      AddPasswordStep(board, "New", "setting_password_new"_key, "setting_password_change"_key);
+  auto refused =
+      kit::Line(*current.page, "Refused", "setting_password_wrong"_key, kWarning, 820).At(kWarningPlace);
 
   auto& rules = page.Attach<Page>({.Obj_CheckPage = current.page,
                                    .Obj_ModifyPage = fresh.page,

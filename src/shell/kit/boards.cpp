@@ -91,27 +91,30 @@ Placed<Slider> SeekBar(Node& parent, std::string name, float width, const Tone& 
 Placed<TextInput> TextField(Node& parent, std::string name, Field field) {
   constexpr float kEdge = 44;
   constexpr float kGlyphRoom = 76;
-  constexpr float kTextY = 0;
-  auto ground = Stretched(parent, std::move(name), "shell/kit/field", {field.width, 140}, 56, 56);
+  constexpr float kLinePitch = 60;
+  const float growth = kLinePitch * static_cast<float>(field.lines - 1);
+  const float first_line = growth / 2;
+  auto ground = Stretched(parent, std::move(name), "shell/kit/field", {field.width, 140 + growth}, 56, 56);
   const float left = kEdge - field.width / 2 + (field.glyph ? kGlyphRoom : 0);
   const Rect area =
-      Rect::Between({left, kTextY - 44}, {field.width / 2 - kEdge - field.end_room, kTextY + 44});
+      Rect::Between({left, -first_line - 44}, {field.width / 2 - kEdge - field.end_room, first_line + 44});
 
   Ref<Picture> glyph;
   if (field.glyph) {
     glyph = ground.Add<Picture>("Glyph", GlyphArt(field.glyph))
                 .Sized(60, 60)
-                .At(left - 46, kTextY)
+                .At(left - 46, first_line)
                 .Tinted(kWood.base);
   }
   auto placeholder = Line(ground, "Placeholder", std::move(field.placeholder),
                           BodyText(48, kSoftInk, TextAlign::kLeft), area.width)
-                         .At(area.Centre());
+                         .At(area.Centre().x, first_line + (field.lines > 1 ? 14 : 0));
   auto& input = ground.Attach<TextInput>({.text_area = area,
                                           .style = BodyText(48),
                                           .placeholder = placeholder,
                                           .password = field.password,
-                                          .max_length = field.max_length});
+                                          .max_length = field.max_length,
+                                          .wrap = field.lines > 1});
   input.on_focus.emplace_back(ground, [ground, glyph](bool focused) {
     ground->SetArt(focused ? "shell/kit/field-focused" : "shell/kit/field");
     if (glyph) glyph->SetTint(focused ? kSky.base : kWood.base);

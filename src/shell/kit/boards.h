@@ -46,6 +46,8 @@ struct Field {
   int max_length = 256;
   /// Kept free at the right end, for a mark or a small button.
   float end_room = 0;
+  /// With more than one the text wraps, and the field is 60 higher for each further line.
+  int lines = 1;
 };
 /// 140 high.
 Placed<TextInput> TextField(Node& parent, std::string name, Field field);

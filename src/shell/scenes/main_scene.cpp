@@ -1,6 +1,7 @@
 #include "shell/scenes/main_scene.h"
 
 #include "engine/sounds.h"
+#include "shell/account/screens.h"
 #include "shell/scenes/act_map.h"
 #include "shell/scenes/lesson_map.h"
 #include "shell/scenes/main_map.h"
@@ -17,6 +18,10 @@ void BuildMainScene(Node& scene) {
   screens[Container_Main_State::ActMap] = {"ActMap", BuildActMap};
 
   // The account's screens.
+  screens[Container_Main_State::Setting] = {"Setting", BuildSettings};
+  screens[Container_Main_State::ScoreBoard] = {"ScoreBoard", BuildScoreBoard};
+  screens[Container_Main_State::Rank] = {"Rank", BuildRanking};
+  screens[Container_Main_State::Post] = {"Post", BuildPostBox};
 
   // The story shelf.
   screens[Container_Main_State::StoryBook] = {"Shelf", BuildStoryShelf};
