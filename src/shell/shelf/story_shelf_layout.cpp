@@ -1,5 +1,6 @@
 #include "shell/kit/buttons.h"
 #include "shell/kit/scenery.h"
+#include "shell/overlay/common_ui.h"
 #include "shell/shelf/story_shelf.h"
 
 namespace lyrabee::Container {
@@ -88,6 +89,7 @@ void BuildStoryShelf(Node& screen) {
   for (int step = 1; const auto& tab : parts.arStepButtons) {
     tab->GetNode().Get<Button>()->SetOnClick({&shelf, &Shelf::ChangeStep, step++});
   }
+  OnBackKey(screen, {&CommonUI::Instance(), &CommonUI::OnCommonClick, CommonButtonType::Back});
 }
 
 }  // namespace lyrabee::Container
