@@ -313,7 +313,8 @@ TEST(Maps, EveryScreenIsLeftByPointerAndByTheBackKey) {
   Journey app({.with_proxy = true});
   SkipGreetings(app);
   LaunchAsMember(app);
-  for (const char* door : {"MainMap/Step3", "Menu/Stories", "Menu/Songs"}) {
+  for (const char* door :
+       {"MainMap/Step3", "Menu/Stories", "Menu/Songs", "Menu/Scores", "Menu/Ranking", "MainMap/Post"}) {
     for (const bool by_key : {false, true}) {
       app.Wait(0.3);
       app.Tap(door);
