@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace lyrabee {
+
+void BuildRecogTestScene(Node& scene);
+
+}  // namespace lyrabee
