@@ -3,6 +3,9 @@
 #include "activities/story_book/story_book_scene.h"
 #include "activities/story_folio/story_folio_scene.h"
 #include "activities/story_video/story_video_scene.h"
+#include "activities/phoneme/phoneme_scene.h"
+#include "activities/recog_bench/recog_bench_scene.h"
+#include "activities/word_recognition/word_scene.h"
 #include "core/account/global.h"
 #include "engine/scenes.h"
 #include "games/train/train_scene.h"
@@ -27,6 +30,9 @@ void DefineScenes() {
   // Sign-in and profiles.
 
   // Activities.
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::PhonemeIntro), PhonemeIntro::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::WordRecog), ListenAndChoose::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::RecogTest), BuildRecogTestScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::StoryApp), StoryApp::BuildStoryVideoScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::StoryBook), StoryBook::BuildStoryBookScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::StoryFolio), StoryBookFolio::BuildStoryFolioScene);

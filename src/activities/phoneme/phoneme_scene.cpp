@@ -34,7 +34,7 @@ Placed<Picture> AddPatch(Node& parent, std::string name) {
 /// The background, and something small that keeps it alive: fireflies, snow or stars.
 void AddScenery(Node& scene, int step) {
   scene.Add<Picture>("Background", Own(fmt::format("background-{}", step)));
-  Particles::Setup air{.arts = {"shell/kit/sparkle"},
+  Particles::Setup air{.arts = {"shell/kit/particle-sparkle"},
                        .tints = {kit::kHoney.light, kWhite},
                        .rate = 3,
                        .prewarm = true,

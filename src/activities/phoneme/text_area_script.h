@@ -3,6 +3,7 @@
 #include "activities/phoneme/word_tokens.h"
 #include "engine/node.h"
 #include "engine/widgets/label.h"
+#include "platform/audio_clip.h"
 
 namespace lyrabee {
 class Animator;

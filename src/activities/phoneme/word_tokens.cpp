@@ -1,6 +1,7 @@
 #include "activities/phoneme/word_tokens.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "base/text.h"
 #include "core/content/lesson_data.h"

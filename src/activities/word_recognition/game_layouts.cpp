@@ -42,7 +42,7 @@ void AddInstruction(Node& game, std::string_view clip) {
 /// A spray of stars whenever `parent` is shown.
 void AddStarBurst(Node& parent, float y) {
   parent
-      .Add<Particles>("Stars", {.arts = {"shell/kit/sparkle"},
+      .Add<Particles>("Stars", {.arts = {"shell/kit/particle-star", "shell/kit/particle-sparkle"},
                                 .tints = {kit::kHoney.light, kWhite},
                                 .burst = 14,
                                 .speed = {400, 800},
@@ -111,7 +111,7 @@ Step02Item& AddBox(Node& boxes, int number, int variant) {
     closed._cracks.push_back(cover.Add<Picture>(fmt::format("Crack{}", i + 1), Nth("crack", i)));
   }
   closed.chips = place
-                     .Add<Particles>("Chips", {.arts = {"shell/kit/sparkle"},
+                     .Add<Particles>("Chips", {.arts = {"shell/kit/particle-sparkle"},
                                                .tints = {kChipTints[variant], kWhite},
                                                .seconds = {0.4, 0.7},
                                                .speed = {400, 750},

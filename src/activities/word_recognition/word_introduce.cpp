@@ -59,7 +59,8 @@ Routine WordIntroduce::NextIntroduce() {
   const float x = -ui_.grid->Cell().x * static_cast<float>(_currentIntroduceNumber);
   const Tween scroll = tween::MoveX(*ui_._scrollView, x, kScrollSeconds);
   co_await scroll;
-  co_await items_[_currentIntroduceNumber++]->IntroduceSelf();
+  co_await items_[_currentIntroduceNumber]->IntroduceSelf();
+  ++_currentIntroduceNumber;
 }
 
 }  // namespace lyrabee::ListenAndChoose

@@ -35,9 +35,8 @@ bool DataManager::IsPlayable(ActCode code) const {
   const auto& story = data->StoryInfo;
   switch (code) {
     case ActCode::PhonemeIntro:
+    case ActCode::WordRecog:  // It offers fewer choices when it must.
       return HasWords(*data, 1);
-    case ActCode::WordRecog:
-      return HasWords(*data, kFewestWordsForAChoice);
     case ActCode::StoryApp:
       return story &&
              files::IsFile(GetLessonPath(flow.CurStep, flow.CurLesson) + GLOBAL::DATA_PATH_STORY_VIDEO);

@@ -1,4 +1,4 @@
-#include "activities/recog_test/recog_test.h"
+#include "activities/recog_bench/recog_bench.h"
 
 #include "activities/voice.h"
 #include "core/media/android_manager.h"

@@ -1,8 +1,8 @@
-#include "activities/recog_test/recog_test_scene.h"
+#include "activities/recog_bench/recog_bench_scene.h"
 
 #include <array>
 
-#include "activities/recog_test/recog_test.h"
+#include "activities/recog_bench/recog_bench.h"
 #include "shell/kit/boards.h"
 #include "shell/kit/buttons.h"
 #include "shell/kit/cards.h"
