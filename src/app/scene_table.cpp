@@ -1,10 +1,10 @@
 #include "app/scene_table.h"
 
+#include "activities/phoneme/phoneme_scene.h"
+#include "activities/recog_bench/recog_bench_scene.h"
 #include "activities/story_book/story_book_scene.h"
 #include "activities/story_folio/story_folio_scene.h"
 #include "activities/story_video/story_video_scene.h"
-#include "activities/phoneme/phoneme_scene.h"
-#include "activities/recog_bench/recog_bench_scene.h"
 #include "activities/word_recognition/word_scene.h"
 #include "core/account/global.h"
 #include "engine/scenes.h"

@@ -66,7 +66,7 @@ Animator& AnimateCircles(Node& grid, const std::vector<Node*>& circles, const st
     }
     return clip;
   };
-  const std::vector<Keyframe> pop{{0, 0.3}, {0.35, 1, Ease::kOutBack}};
+  const std::vector<Keyframe> pop{{0, 0.85}, {0.18, 1.15, Ease::kOutQuad}, {0.4, 1}};
   const std::vector<Keyframe> bounce{{0, 1}, {0.2, 1.18, Ease::kOutQuad}, {0.45, 1.08}, {0.7, 1.14}};
   define("fontBounce_step1", circles, pop).Then("waiting");
   define("fontBounce_step2", circles, pop).Then("waiting");
@@ -111,7 +111,8 @@ TextAreaScript& AddLetterArea(Node& layout, int step) {
     return circle;
   };
   if (two_discs) {
-    setup.upperLabel = kit::Line(add_circle("img_upperCircle", -300, kit::kSky), "label", {}, kLetterStyle, 380);
+    setup.upperLabel =
+        kit::Line(add_circle("img_upperCircle", -300, kit::kSky), "label", {}, kLetterStyle, 380);
   }
   Node& lower = add_circle("img_lowerCircle", two_discs ? 300 : 0, kit::kHoney);
   setup.lowerCircle = lower;
@@ -150,7 +151,10 @@ ImgAreaScript& AddPictureArea(Node& scene, int step, int word_count) {
 
     setup.animator->Define(ImgAreaScript::BoxState(i, 1))
         .Key(card, Property::kY,
-             {{0, 0}, {0.2, 36, Ease::kOutQuad}, {0.4, 0, Ease::kInQuad}, {0.6, 24, Ease::kOutQuad},
+             {{0, 0},
+              {0.2, 36, Ease::kOutQuad},
+              {0.4, 0, Ease::kInQuad},
+              {0.6, 24, Ease::kOutQuad},
               {0.8, 0, Ease::kInQuad}});
     setup.animator->Define(ImgAreaScript::BoxState(i, 2))
         .Key(card, Property::kRotation, {{0, 0}, {0.15, 10}, {0.35, -10}, {0.55, 7}, {0.7, -4}, {0.8, 0}});

@@ -231,8 +231,8 @@ Routine TextAreaScript::CoSoundWord(AudioClip clip) {
 
 Routine TextAreaScript::fn_moveStep1() {
   co_await CoSoundWord(scriptManager->CurWord().acSound);
-  const Tween sink =
-      tween::MoveY(*ui_.tfTable, kSunkenWordY, scriptManager->Paced(kSinkSeconds), {.ease = Ease::kInOutQuad});
+  const Tween sink = tween::MoveY(*ui_.tfTable, kSunkenWordY, scriptManager->Paced(kSinkSeconds),
+                                  {.ease = Ease::kInOutQuad});
   co_await sink;
 }
 

@@ -65,20 +65,21 @@ Step01Item& AddCard(Node& game, int number) {
        .success_prefix = Own("ring-success"),
        .fail_prefix = Own("ring-fail")});
 
-  auto button = kit::PictureButton(place.Add("Pop").With<Container::PopsIn>(), ChoiceName(number), Own("card"));
+  auto button =
+      kit::PictureButton(place.Add("Pop").With<Container::PopsIn>(), ChoiceName(number), Own("card"));
   Node& face = kit::FaceOf(*button);
   auto picture = kit::WordPicture(face, "Word", 320).At(0, 65);
   picture.With<Sway>({.degrees = 2, .grow = 0.04, .seconds = 1.8, .phase = 0.5 * number});
-  auto& item = place.Attach<Step01Item>(
-      {._selfNumber = number,
-       ._itmeSprite = picture,
-       ._label = kit::Line(face, "Text", {}, kit::LearningText(84), 410).At(0, -180),
-       ._circleSprite = ring,
-       .circle = Own("ring"),
-       .success_circle = Own("ring-success_1"),
-       .fail_circle = Own("ring-fail_1"),
-       ._aura = aura,
-       ._targetPosition = place.Add("PandaStop").At(-450 * side, -380)});
+  auto& item =
+      place.Attach<Step01Item>({._selfNumber = number,
+                                ._itmeSprite = picture,
+                                ._label = kit::Line(face, "Text", {}, kit::LearningText(84), 410).At(0, -180),
+                                ._circleSprite = ring,
+                                .circle = Own("ring"),
+                                .success_circle = Own("ring-success_1"),
+                                .fail_circle = Own("ring-fail_1"),
+                                ._aura = aura,
+                                ._targetPosition = place.Add("PandaStop").At(-450 * side, -380)});
   button->SetOnClick({&item, &Step01Item::ClickedButton});
   return item;
 }
@@ -101,7 +102,8 @@ Step02Item& AddBox(Node& boxes, int number, int variant) {
     return kit::Line(look, "Text", {}, kit::LearningText(76), 360).At(0, -202);
   };
 
-  auto place = boxes.Add(fmt::format("Place{}", number + 1)).At(540.0F * static_cast<float>(number - 1), -150);
+  auto place =
+      boxes.Add(fmt::format("Place{}", number + 1)).At(540.0F * static_cast<float>(number - 1), -150);
   auto button = kit::BareButton(place.Add("Pop").With<Container::PopsIn>(), ChoiceName(number), {480, 560});
   Node& face = kit::FaceOf(*button);
 
@@ -122,7 +124,8 @@ Step02Item& AddBox(Node& boxes, int number, int variant) {
                      .At(0, 150);
 
   auto open = face.Add<Picture>("Open", Nth("open", variant)).Hidden();
-  auto picture = kit::WordPicture(open, "Word", 250).At(0, 90).With<Sway>({.offset = {0, 10}, .seconds = 0.8});
+  auto picture =
+      kit::WordPicture(open, "Word", 250).At(0, 90).With<Sway>({.offset = {0, 10}, .seconds = 0.8});
   auto mark = face.Add<Picture>("Bingo", Own("bingo")).At(170, 220).Hidden();
   AddStarBurst(mark, 0);
   auto& item = place.Attach<Step02Item>({._selfNumber = number,
@@ -245,9 +248,10 @@ void BuildStep03(Node& game, int variant) {
   }
   setup._summonCharacter = holders.Attach<SummonCharacter>(std::move(summoned));
 
-  setup._trueAnimation = AddAnswerCharacter(game, "Found", "word_found"_key, kHolderScale, [variant](int look) {
-    return Puppet::Setup{.art = HolderArt(variant, look), .clips = Own("holder"), .state = "True"};
-  });
+  setup._trueAnimation =
+      AddAnswerCharacter(game, "Found", "word_found"_key, kHolderScale, [variant](int look) {
+        return Puppet::Setup{.art = HolderArt(variant, look), .clips = Own("holder"), .state = "True"};
+      });
   setup._falseAnimation = AddAnswerCharacter(game, "Imp", "word_not_me"_key, 1.1F, [variant](int look) {
     constexpr std::array kTones{kit::kCoral, kit::kGrape, kit::kTeal};
     return Puppet::Setup{

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/component.h"
 #include "base/geometry.h"
+#include "engine/component.h"
 
 namespace lyrabee::ListenAndChoose {
 

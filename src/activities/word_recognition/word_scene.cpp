@@ -11,6 +11,8 @@
 #include "shell/kit/cards.h"
 #include "shell/kit/scenery.h"
 #include "shell/kit/text.h"
+#include "shell/overlay/common_ui.h"
+#include "shell/overlay/feedback.h"
 
 namespace lyrabee::ListenAndChoose {
 namespace {
@@ -59,6 +61,8 @@ void BuildScene(Node& scene) {
   auto background = scene.Add<BG>("Background", {Sound(Own("music")), BuildBackground});
   background->init(step);
   AddCarousel(scene, AddGame(scene, step, background->randNum));
+  // In the sky, clear of the picture or the face that has just been picked.
+  Container::CommonUI::Instance().objFeedback->PlaceWords({0, 320});
 }
 
 }  // namespace lyrabee::ListenAndChoose

@@ -80,7 +80,12 @@ void CommonUI_Feedback::ShowFeedback(FeedbackType type, Action<> callback) {
   }
 }
 
+void CommonUI_Feedback::PlaceWords(Vec2 position) {
+  for (const auto& piece : {ui_.objTryAgain, ui_.objRight}) piece->SetPosition(position);
+}
+
 void CommonUI_Feedback::Hide() {
+  PlaceWords({});
   SetActive(false);
   for (const auto& piece : {ui_.objTryAgain, ui_.objRight}) {
     tween::Cancel(*piece);

@@ -50,7 +50,9 @@ class CommonUI_Feedback : public Component {
   explicit CommonUI_Feedback(Setup setup) : ui_(std::move(setup)) {}
 
   void ShowFeedback(FeedbackType type, Action<> callback = {});
-  /// Ends what is running, without its action.
+  /// Where praise and "try again" appear, for an activity that has a face or a picture in the middle.
+  void PlaceWords(Vec2 position);
+  /// Ends what is running, without its action, and brings the words back to the middle.
   void Hide();
 
  private:
