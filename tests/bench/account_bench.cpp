@@ -32,8 +32,10 @@ const Area kAccount("account", [] {
       for (const Row& row : FrameRows(name, MeasureFrames(app, play))) rows.push_back(row);
     };
     EnterAsGuest(app);
+    MeasureFrames(app, [&] { app.Wait(0.2); });
     app.TapWhenReady("MainMap//Stamps");
-    watch("stamp card and reward", [&] { app.Wait(4); });
+    watch("stamp card", [&] { app.Wait(2.1); });
+    watch("reward", [&] { app.Wait(3); });
     app.TapWhenReady("RewardPopup//OK");
     app.TapWhenReady("AttendPopup//Close");
 

@@ -60,7 +60,13 @@ Placed<Particles> AddBurst(Node& parent, std::string name, std::vector<Art> arts
 
 Container_Popup_Attend& AddAttendPopup(Node& layer) {
   const PopupFrame frame = AddPopupFrame(layer, "AttendPopup", {1640, 760});
-  auto board = frame.board.At(0, -30).With<PopsIn>();
+  // It rises rather than grows: a board this full is dear to draw at ever new sizes.
+  auto board = frame.board.With<Tweener>({.property = Property::kY,
+                                          .from = -200,
+                                          .to = -30,
+                                          .seconds = 0.3,
+                                          .ease = Ease::kOutBack,
+                                          .unscaled = true});
   kit::Ribbon(board, "Ribbon", "popup_attend_title"_key).At(0, 375).Scaled(1.2);
 
   auto days = board.Add("Days").At(0, 75);
@@ -95,10 +101,11 @@ Container_Popup_Attend& AddAttendPopup(Node& layer) {
 Container_Popup_Reword& AddRewordPopup(Node& layer) {
   const PopupFrame frame = AddPopupFrame(layer, "RewardPopup", {900, 720});
   auto board = frame.board;
-  frame.root.Add<Picture>("Rays", "shell/kit/rays")
-      .With<Spin>({.degrees_per_second = -14})
-      .GetNode()
-      .SetSiblingIndex(board->SiblingIndex());
+  board.Add<Picture>("Rays", "shell/kit/rays")
+      .Sized(520, 520)
+      .At(-130, 70)
+      .Tinted(kit::kHoney.light)
+      .With<Spin>({.degrees_per_second = -20});
   kit::Ribbon(board, "Ribbon", "popup_reward_title"_key).At(0, 355);
 
   auto icons = board.Add("Icons").At(-130, 85).With<Sway>({.degrees = 4, .grow = 0.05, .seconds = 1.6});

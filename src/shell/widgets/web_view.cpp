@@ -11,6 +11,10 @@ constexpr float kBackdropAlpha = 0.7F;
 constexpr double kFadeTime = 0.2;
 constexpr double kSlideTime = 0.2;
 
+Wait DrawInBackground(const std::string& html, int width, const std::shared_ptr<platform::Image>& image) {
+  return InBackground([html, width, image] { *image = platform::RenderHtmlPage(html, width); });
+}
+
 }  // namespace
 
 void WebViewObject::LoadURL(const std::string& url) {
@@ -24,9 +28,7 @@ Routine WebViewObject::CoLoad(std::string url) {
   if (request.Response().Ok()) {
     const auto image = std::make_shared<platform::Image>();
     const int width = static_cast<int>(ui_.page->GetNode().Size().x);
-    Wait drawn = InBackground(
-        [image, width, html = request.Response().body] { *image = platform::RenderHtmlPage(html, width); });
-    co_await drawn;
+    co_await DrawInBackground(request.Response().body, width, image);
     ui_.page->SetArt(image->Named("page:" + url));
     ui_.page->SetSizeFromArt();
     ui_.view->ResetPosition();
