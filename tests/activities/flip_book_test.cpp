@@ -47,7 +47,7 @@ class FlipBook : public EngineFixture {
 
   FlipBook() {
     root.Add<Swatch>("Table", Color::Hex(0)).Sized(2000, 1000).AtDepth(-1);
-    std::vector<Art> pages;
+    std::vector<platform::Image> pages;
     for (const Color color : kSpreads) pages.emplace_back(platform::Image::Filled(8, 4, color));
     book->Init(pages);
     book->OnChangePage = {&owner, [this](int page) { diary.push_back("page " + std::to_string(page)); }};

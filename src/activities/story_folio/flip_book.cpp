@@ -6,24 +6,32 @@
 namespace lyrabee {
 namespace {
 
-constexpr Rect kLeftHalf{0, 0, 0.5, 1};
-constexpr Rect kRightHalf{0.5, 0, 0.5, 1};
+constexpr Color kBlankPaper = Color::Hex(0xFFFDF6);
 /// The share of the way to the finger that the corner goes in a second.
 constexpr float kFollowSpeed = 10;
 constexpr float kSettleSeconds = 0.3F;
 /// An automatic turn has two legs, which meet at the book's centre.
 constexpr float kLegSeconds = 0.4F;
 
-void ShowHalf(Picture& page, const Art& spread, bool right) {
-  page.SetArt(spread);
-  page.SetTextureRect(right ? kRightHalf : kLeftHalf);
+void ShowPage(Picture& page, const Art& art) {
+  page.SetArt(art);
   page.SetActive(true);
 }
 
 }  // namespace
 
-void UIFlipBook::Init(std::vector<Art> arPages) {
-  arPageImgs = std::move(arPages);
+UIFlipBook::Spread UIFlipBook::CutInTwo(const platform::Image& picture) const {
+  const int width = static_cast<int>(GetNode().Size().x) / 2;
+  const int height = static_cast<int>(GetNode().Size().y);
+  const platform::Image whole = 
+      picture ? picture.Scaled(2 * width, height) : platform::Image::Filled(2 * width, height, kBlankPaper);
+  const auto half = [&](int x) { return whole.Cropped(x, 0, width, height).Named(picture.Name()); };
+  return {half(0), half(width)};
+}
+
+void UIFlipBook::Init(const std::vector<platform::Image>& arPages) {
+  arPageImgs.clear();
+  for (const platform::Image& picture : arPages) arPageImgs.push_back(CutInTwo(picture));
   const Vec2 size = GetNode().Size();
   shape_ = BookShape(static_cast<int>(size.x), static_cast<int>(size.y));
   for (const auto& page : {ui_.txLeft, ui_.txRight, ui_.txLeftNext, ui_.txRightNext}) {
@@ -40,13 +48,13 @@ void UIFlipBook::SetPage(int page) {
   CurPage = page;
   ui_.txLeftNext->SetActive(false);
   ui_.txRightNext->SetActive(false);
-  ShowHalf(*ui_.txLeft, arPageImgs[page], /*right=*/false);
-  ShowHalf(*ui_.txRight, arPageImgs[page], /*right=*/true);
+  ShowPage(*ui_.txLeft, arPageImgs[page].left);
+  ShowPage(*ui_.txRight, arPageImgs[page].right);
 }
 
-void UIFlipBook::ChangePageImg(int page, Art spPage) {
+void UIFlipBook::ChangePageImg(int page, const platform::Image& spPage) {
   if (!HasPage(page)) return;
-  arPageImgs[page] = std::move(spPage);
+  arPageImgs[page] = CutInTwo(spPage);
   SetPage(page);
 }
 
@@ -68,9 +76,9 @@ bool UIFlipBook::LiftPage(UIFlipBook_MoveType turn, Vec2 point) {
   CurFollowPos = point;
 
   const bool forward = IsForward();
-  const Art& spread = arPageImgs[PageAfter(turn)];
-  ShowHalf(*ui_.txLeftNext, spread, /*right=*/!forward);
-  ShowHalf(*ui_.txRightNext, spread, /*right=*/forward);
+  const Spread& spread = arPageImgs[PageAfter(turn)];
+  ShowPage(*ui_.txLeftNext, forward ? spread.left : spread.right);
+  ShowPage(*ui_.txRightNext, forward ? spread.right : spread.left);
 
   // Both pages reach towards the lifted side; the two panels lie on either side of the fold.
   const float edge = forward ? 0 : 1;

@@ -31,10 +31,10 @@ class UIFlipBook : public Component {
 
   explicit UIFlipBook(Setup setup) : ui_(std::move(setup)) {}
 
-  void Init(std::vector<Art> arPages);
+  void Init(const std::vector<platform::Image>& arPages);
   /// Opens a spread at once; one outside the book is ignored.
   void SetPage(int page);
-  void ChangePageImg(int page, Art spPage);
+  void ChangePageImg(int page, const platform::Image& spPage);
 
   // These do nothing, and never call back, when there is no spread to turn to.
   void FlipNextPage(Action<> onFinish) { Flip(UIFlipBook_MoveType::Right_To_Left, std::move(onFinish)); }
@@ -56,6 +56,13 @@ class UIFlipBook : public Component {
   void OnDisable() override;
 
  private:
+  struct Spread {
+    Art left;
+    Art right;
+  };
+
+  /// Cut and scaled once, the pages are cheap to draw in every frame of a turn.
+  Spread CutInTwo(const platform::Image& picture) const;
   bool IsForward() const { return CurMoveType == UIFlipBook_MoveType::Right_To_Left; }
   bool HasPage(int page) const { return page >= 0 && page < std::ssize(arPageImgs); }
   int PageAfter(UIFlipBook_MoveType turn) const;
@@ -75,7 +82,7 @@ class UIFlipBook : public Component {
 
   Setup ui_;
   BookShape shape_;
-  std::vector<Art> arPageImgs;
+  std::vector<Spread> arPageImgs;
   int CurPage = 0;
   UIFlipBook_MoveType CurMoveType = UIFlipBook_MoveType::Right_To_Left;
   bool IsDragging = false;

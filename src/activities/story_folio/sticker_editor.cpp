@@ -75,11 +75,13 @@ void StoryFolio_Editor::Init(const std::vector<WordData>& WordList) {
   }
 }
 
-void StoryFolio_Editor::ShowEditUI(std::string save_path, const Art& baseTexture,
+void StoryFolio_Editor::ShowEditUI(std::string save_path, const platform::Image& baseTexture,
                                    Action<const platform::Image&> onFinish) {
   Save_Path = std::move(save_path);
   OnFinish = std::move(onFinish);
-  ui_.texSavePage->SetArt(baseTexture);
+  const Vec2 size = ui_.texSavePage->GetNode().Size();
+  // Scaled once, it is not resampled in every frame of a drag.
+  ui_.texSavePage->SetArt(baseTexture.Scaled(static_cast<int>(size.x), static_cast<int>(size.y)));
   SetEditing(true);
   ShowMotion();
 }

@@ -48,7 +48,7 @@ void StoryFolio::Show(const StoryData& data, const std::vector<platform::Image>&
   SetActive(true);
   InitCover(data, wordList);
 
-  ui_.FlipBook->Init({pages.begin(), pages.end()});
+  ui_.FlipBook->Init(pages);
   ui_.FlipBook->OnChangePage = {this, &StoryFolio::ChangePage};
   ui_.FlipBook->OnDragStart = {this, [this] {
                                  SoundManager::Instance().StopAllSound();
