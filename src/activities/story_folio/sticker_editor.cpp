@@ -19,6 +19,11 @@ namespace {
 constexpr double kSlideSeconds = 0.3;
 constexpr double kCaptureDelay = 0.1;
 
+/// The file is replaced whole or not at all.
+Wait WritePng(const std::string& path, const platform::Image& picture, const std::shared_ptr<bool>& written) {
+  return InBackground([path, picture, written] { *written = files::Write(path, picture.EncodePng()); });
+}
+
 }  // namespace
 
 void StoryFolio_Sticker::Init(StoryFolio_Editor& editor_ui, Node& sticker_group, const Art& spWord) {
@@ -126,10 +131,7 @@ Routine StoryFolio_Editor::CoSave() {
   const platform::Image picture =
       RenderToImage(page, page.WorldRect(), static_cast<int>(page.Size().x), static_cast<int>(page.Size().y));
   const auto written = std::make_shared<bool>(false);
-  const std::function<void()> write = [written, picture, path = Save_Path] {
-    *written = files::Write(path, picture.EncodePng());
-  };
-  co_await InBackground(write);
+  co_await WritePng(Save_Path, picture, written);
 
   if (*written) {
     Close();

@@ -146,7 +146,12 @@ class Planner {
   }
 
   void EndClip() {
-    std::get<BeginClipStep>(plan_[open_clips_.back()].what).end = plan_.size();
+    PaintStep& clip = plan_[open_clips_.back()];
+    std::get<BeginClipStep>(clip.what).end = plan_.size();
+    // A turned or rounded clip paints through a layer, which need be no larger than what is in it.
+    QRect content;
+    for (std::size_t i = open_clips_.back() + 1; i < plan_.size(); ++i) content |= plan_[i].bounds;
+    clip.bounds &= content;
     open_clips_.pop_back();
   }
 
