@@ -23,7 +23,7 @@ void ShowPage(Picture& page, const Art& art) {
 UIFlipBook::Spread UIFlipBook::CutInTwo(const platform::Image& picture) const {
   const int width = static_cast<int>(GetNode().Size().x) / 2;
   const int height = static_cast<int>(GetNode().Size().y);
-  const platform::Image whole = 
+  const platform::Image whole =
       picture ? picture.Scaled(2 * width, height) : platform::Image::Filled(2 * width, height, kBlankPaper);
   const auto half = [&](int x) { return whole.Cropped(x, 0, width, height).Named(picture.Name()); };
   return {half(0), half(width)};

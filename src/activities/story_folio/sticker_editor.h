@@ -64,7 +64,8 @@ class StoryFolio_Editor : public Component {
 
   void Init(const std::vector<Container::WordData>& WordList);
   /// `onFinish` gets the decorated page once that is in the file.
-  void ShowEditUI(std::string save_path, const platform::Image& baseTexture, Action<const platform::Image&> onFinish);
+  void ShowEditUI(std::string save_path, const platform::Image& baseTexture,
+                  Action<const platform::Image&> onFinish);
   /// Throws away the stickers that are not saved.
   void Close();
 
