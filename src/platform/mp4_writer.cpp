@@ -70,15 +70,35 @@ struct Mp4Writer::State {
   explicit State(const Mp4Settings& settings)
       : resampler({1, settings.input_frequency}, {1, settings.audio_frequency}) {}
 
-  bool Open(const std::string& path, const Mp4Settings& settings) {
+  bool MakeOutput() {
     AVFormatContext* context = nullptr;
     if (avformat_alloc_output_context2(&context, nullptr, "mp4", nullptr) < 0) return false;
     output.reset(context);
-    picture = MakePictureFrame(settings.width, settings.height, AV_PIX_FMT_YUV420P);
-    return picture && AddTrack(video, MakePictureEncoder(settings)) &&
-           AddTrack(audio, MakeSoundEncoder(settings)) &&
+    return true;
+  }
+
+  /// Call it once the picture track is there.
+  bool StartFile(const std::string& path, const Mp4Settings& settings) {
+    return AddTrack(audio, MakeSoundEncoder(settings)) &&
            avio_open(&output->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE) >= 0 &&
            avformat_write_header(output.get(), nullptr) >= 0;
+  }
+
+  bool EndFile() {
+    resampler.Flush(sound);
+    return EncodeSound(1) && Encode(audio, nullptr) && av_write_trailer(output.get()) >= 0 &&
+           avio_closep(&output->pb) >= 0;
+  }
+
+  bool Open(const std::string& path, const Mp4Settings& settings) {
+    picture = MakePictureFrame(settings.width, settings.height, AV_PIX_FMT_YUV420P);
+    return picture && MakeOutput() && AddTrack(video, MakePictureEncoder(settings)) &&
+           StartFile(path, settings);
+  }
+
+  bool AddSound(std::span<const float> samples) {
+    resampler.Convert(samples, sound);
+    return EncodeSound(audio.codec->frame_size);
   }
 
   bool AddTrack(Track& track, AvPtr<AVCodecContext> codec) const {
@@ -152,18 +172,50 @@ void Mp4Writer::AddPicture(const Image& picture, std::int64_t frame_number) {
 }
 
 void Mp4Writer::AddSound(std::span<const float> samples) {
-  State& state = *state_;
-  if (!state.good) return;
-  state.resampler.Convert(samples, state.sound);
-  state.good = state.EncodeSound(state.audio.codec->frame_size);
+  state_->good = state_->good && state_->AddSound(samples);
 }
 
 bool Mp4Writer::Finish() {
   State& state = *state_;
-  if (!std::exchange(state.good, false) || !state.has_picture) return false;
-  state.resampler.Flush(state.sound);
-  return state.EncodeSound(1) && state.Encode(state.audio, nullptr) && state.Encode(state.video, nullptr) &&
-         av_write_trailer(state.output.get()) >= 0 && avio_closep(&state.output->pb) >= 0;
+  return std::exchange(state.good, false) && state.has_picture && state.Encode(state.video, nullptr) &&
+         state.EndFile();
+}
+
+bool Mp4Writer::Dub(const std::string& source, const AudioClip& sound, const std::string& target) {
+  SilenceFfmpeg();
+  AVFormatContext* opened = nullptr;
+  if (!sound || avformat_open_input(&opened, ("file:" + source).c_str(), av_find_input_format("mp4"), nullptr) < 0)
+    return false;
+  const AvPtr<AVFormatContext> input(opened);
+  if (input->nb_streams != 2) return false;
+  const AVStream& pictures = *input->streams[0];
+  const AVCodecParameters& old_sound = *input->streams[1]->codecpar;
+  if (old_sound.sample_rate <= 0) return false;
+
+  const Mp4Settings settings{.audio_frequency = old_sound.sample_rate,
+                             .audio_channels = old_sound.ch_layout.nb_channels,
+                             .input_frequency = sound.Frequency()};
+  State state(settings);
+  if (!state.MakeOutput()) return false;
+  AVStream& copy = *avformat_new_stream(state.output.get(), nullptr);
+  copy.time_base = pictures.time_base;
+  if (avcodec_parameters_copy(copy.codecpar, pictures.codecpar) < 0 || !state.StartFile(target, settings))
+    return false;
+
+  const std::vector<float> samples = sound.MonoSamples(sound.Frequency());
+  std::int64_t sent = 0;
+  for (const AvPtr<AVPacket> packet(av_packet_alloc()); av_read_frame(input.get(), packet.get()) >= 0;
+       av_packet_unref(packet.get())) {
+    if (packet->stream_index != pictures.index) continue;
+    const std::int64_t due =
+        std::clamp<std::int64_t>(av_rescale_q(packet->pts + packet->duration, pictures.time_base, {1, sound.Frequency()}),
+                                 sent, std::ssize(samples));
+    if (due > sent && !state.AddSound(std::span(samples).subspan(sent, due - sent))) return false;
+    sent = due;
+    av_packet_rescale_ts(packet.get(), pictures.time_base, copy.time_base);
+    if (av_interleaved_write_frame(state.output.get(), packet.get()) < 0) return false;
+  }
+  return state.EndFile();
 }
 
 }  // namespace lyrabee::platform

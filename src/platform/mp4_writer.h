@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "platform/audio_clip.h"
 #include "platform/image.h"
 
 namespace lyrabee::platform {
@@ -34,6 +35,10 @@ class Mp4Writer {
   void AddSound(std::span<const float> samples);
   /// True when the file is complete and holds a picture.
   bool Finish();
+
+  /// Writes `target` with the pictures of `source`, a file of this writer's, and `sound` in place of its own,
+  /// cut to the pictures' length. The pictures are copied, not encoded again. True when it is complete.
+  static bool Dub(const std::string& source, const AudioClip& sound, const std::string& target);
 
  private:
   struct State;
