@@ -12,7 +12,9 @@
 #include "shell/scenes/debug_launcher.h"
 #include "shell/scenes/main_scene.h"
 #include "shell/scenes/start_scenes.h"
+#include "song/bench/bench_scenes.h"
 #include "song/listen/listen_scene.h"
+#include "song/performance/performance_scene.h"
 
 namespace lyrabee {
 
@@ -42,6 +44,9 @@ void DefineScenes() {
 
   // The song.
   Scenes::Define(GLOBAL::ActSceneName(ActCode::ListenPreform), ListenPreform::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::SongPreform), SongPreform::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::ARTest), BuildRecordingBench);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::FModTest), BuildRecorderBench);
 }
 
 }  // namespace lyrabee

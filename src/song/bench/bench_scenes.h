@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/node.h"
+
+// Developers' benches for the pieces of the song performance. The debug launcher opens them.
+
+namespace lyrabee {
+
+/// The sticker camera, recording over a backing track, and the voice effects.
+void BuildRecordingBench(Node& root);
+/// The MP4 recorder alone, and the recording service.
+void BuildRecorderBench(Node& root);
+
+}  // namespace lyrabee

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace lyrabee::SongPreform {
+
+void BuildScene(Node& root);
+
+}  // namespace lyrabee::SongPreform
