@@ -184,7 +184,8 @@ bool Mp4Writer::Finish() {
 bool Mp4Writer::Dub(const std::string& source, const AudioClip& sound, const std::string& target) {
   SilenceFfmpeg();
   AVFormatContext* opened = nullptr;
-  if (!sound || avformat_open_input(&opened, ("file:" + source).c_str(), av_find_input_format("mp4"), nullptr) < 0)
+  if (!sound ||
+      avformat_open_input(&opened, ("file:" + source).c_str(), av_find_input_format("mp4"), nullptr) < 0)
     return false;
   const AvPtr<AVFormatContext> input(opened);
   if (input->nb_streams != 2) return false;
@@ -207,9 +208,9 @@ bool Mp4Writer::Dub(const std::string& source, const AudioClip& sound, const std
   for (const AvPtr<AVPacket> packet(av_packet_alloc()); av_read_frame(input.get(), packet.get()) >= 0;
        av_packet_unref(packet.get())) {
     if (packet->stream_index != pictures.index) continue;
-    const std::int64_t due =
-        std::clamp<std::int64_t>(av_rescale_q(packet->pts + packet->duration, pictures.time_base, {1, sound.Frequency()}),
-                                 sent, std::ssize(samples));
+    const std::int64_t due = std::clamp<std::int64_t>(
+        av_rescale_q(packet->pts + packet->duration, pictures.time_base, {1, sound.Frequency()}), sent,
+        std::ssize(samples));
     if (due > sent && !state.AddSound(std::span(samples).subspan(sent, due - sent))) return false;
     sent = due;
     av_packet_rescale_ts(packet.get(), pictures.time_base, copy.time_base);

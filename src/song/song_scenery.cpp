@@ -30,14 +30,19 @@ Placed<Node> AddStageScenery(Node& parent, const std::string& stage) {
   return scenery;
 }
 
+Placed<Label> AddPlatedLine(Node& view, float width, const TextStyle& style) {
+  auto plate = view.Add<Picture>("Plate", {.art = "song/pages/lyric-plate", .slice = {64, 0, 64, 0}})
+                   .Sized(width, 130)
+                   .Faded(0);
+  auto line = kit::Line(view, "Line", {}, style, width - 100).At(0, 4);
+  plate.Attach<LyricsPlate>(Ref<Label>(line));
+  return line;
+}
+
 Placed<MovieCaption_Ngui> AddLyricsView(Node& parent) {
   auto view = parent.Add("Lyrics");
-  auto plate = view.Add<Picture>("Plate", {.art = "song/pages/lyric-plate", .slice = {64, 0, 64, 0}})
-                   .Sized(1300, 130)
-                   .Faded(0);
-  auto line = kit::Line(view, "Line", {}, kit::LearningText(72, kWhite), 1200).At(0, 4);
-  plate.Attach<LyricsPlate>(Ref<Label>(line));
-  return view.Attach<MovieCaption_Ngui>({.txt_Caption = line});
+  return view.Attach<MovieCaption_Ngui>(
+      {.txt_Caption = AddPlatedLine(view, 1300, kit::LearningText(72, kWhite))});
 }
 
 std::string GenreArtName(Container::SongType genre) {

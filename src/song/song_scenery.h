@@ -13,7 +13,10 @@ namespace lyrabee {
 /// A full-screen stage with its moving lights: "stage-0" to "stage-5", "listen" or "backstage".
 Placed<Node> AddStageScenery(Node& parent, const std::string& stage);
 
-/// The lyrics, 1300 x 130, on a dark plate that shows only while there is a line to sing.
+/// A line on a dark plate, 130 high, that shows only while the line has a text.
+Placed<Label> AddPlatedLine(Node& view, float width, const TextStyle& style);
+
+/// The lyrics: a plated line 1300 wide.
 Placed<MovieCaption_Ngui> AddLyricsView(Node& parent);
 
 /// A genre as the names of drawings spell it: "hiphop". Not for `End`.

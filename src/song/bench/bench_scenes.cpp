@@ -78,8 +78,8 @@ void AddPreviewKeys(Bench& bench, const Bench::Setup& ui) {
   AddKey(keys, "Play Local", {&bench, &Bench::OnLocalEncodePlay});
   AddKey(keys, "Pause", {&bench, &Bench::Preview_Pause}, kit::kHoney);
   AddKey(keys, "Resume", {&bench, &Bench::Preview_Resume}, kit::kHoney);
-  for (int effect = 0;
-       const std::string name : {"Normal", "Young Girl", "Uncle", "Singing Room", "Megaphone", "Fan", "Hexa"}) {
+  for (int effect = 0; const std::string name :
+                       {"Normal", "Young Girl", "Uncle", "Singing Room", "Megaphone", "Fan", "Hexa"}) {
     auto key = AddKey(keys, name, {&bench, &Bench::OnEffectText, name}, kit::kTeal);
     key->AddOnClick(effect == 0 ? Action<>{&bench, &Bench::OnBaseVoice}
                                 : Action<>{&bench, &Bench::OnEffectVoice, effect});
@@ -128,7 +128,8 @@ void BuildRecordingBench(Node& root) {
   ui.txtEncoding = ui.objEncodePopup->Find("Board/Text")->Get<Label>();
   ui.objEffecPopup = AddNotice(root, "EffectPopup", "Making the voice...");
   ui.objEarphonePopup = AddNotice(root, "EarphonePopup", "Put your earphones on");
-  AddKey(*ui.objEarphonePopup->Find("Board"), "OK", {ui.objEarphonePopup, &Node::SetActive, false}, kit::kLeaf)
+  AddKey(*ui.objEarphonePopup->Find("Board"), "OK", {ui.objEarphonePopup, &Node::SetActive, false},
+         kit::kLeaf)
       .At(0, -80);
 
   ui.asRecord = root.Attach<AudioSource>();

@@ -159,10 +159,11 @@ void ARTestScript::FilterVoice() {
 
 void ARTestScript::OnVoiceFiltered(const std::string& wavPath) {
   arWavPath[CurEffectType] = wavPath;
-  ConnectManager::Instance().GetAudioClip("file://" + wavPath, {this, [this](const AudioClip& voice) {
-                                                                  ui_.objEffecPopup->SetActive(false);
-                                                                  SwitchVoice(arVoices[CurEffectType] = voice);
-                                                                }});
+  ConnectManager::Instance().GetAudioClip("file://" + wavPath,
+                                          {this, [this](const AudioClip& voice) {
+                                             ui_.objEffecPopup->SetActive(false);
+                                             SwitchVoice(arVoices[CurEffectType] = voice);
+                                           }});
 }
 
 void ARTestScript::OnBaseVoice() {

@@ -45,7 +45,9 @@ void AddAvatarChooser(Node& parent) {
   for (int i = 0; i < static_cast<int>(SongAvatarType::End); ++i) {
     auto button = kit::BareButton(row.gridGroup->GetNode(), fmt::format("Avatar{}", i), kSize);
     AddTile(kit::FaceOf(button), kit::kTeal, 0.8);
-    AddDancer(kit::FaceOf(button), "Dancer", static_cast<SongAvatarType>(i), SongType::End).At(0, -120).Scaled(0.36);
+    AddDancer(kit::FaceOf(button), "Dancer", static_cast<SongAvatarType>(i), SongType::End)
+        .At(0, -120)
+        .Scaled(0.36);
     // It takes the presses itself, since the row switches its buttons on and off.
     auto badge = button.Add<Pressable>("Lock").Sized(kSize);
     badge.Add<Picture>("Padlock", "song/pages/lock").At(0, -30).Scaled(0.7);
@@ -61,7 +63,8 @@ void AddStageChooser(Node& parent, Node& stage) {
   const ChoiceRow row = AddTickedRow(board, 260, -65);
   std::vector<Template> stages = StageTemplates();
   for (int i = 0; const Template& picture : stages) {
-    Node& face = kit::FaceOf(kit::BareButton(row.gridGroup->GetNode(), fmt::format("Stage{}", i++), {250, 150}));
+    Node& face =
+        kit::FaceOf(kit::BareButton(row.gridGroup->GetNode(), fmt::format("Stage{}", i++), {250, 150}));
     picture(face.Add("Picture").Sized(kDesignSize).Scaled(kScale).With<ClipPanel>());
     face.Add<Picture>("Frame", "song/pages/stage-frame").Scaled(kScale / 0.4F);
   }
@@ -81,8 +84,12 @@ void AddDanceTile(Node& row, int number) {
        .txtDanceNum = kit::Line(tile, "Letter", {}, kit::BodyText(72), 80).At(0, -190),
        .txtListNum = kit::Line(tile, "Number", {}, kit::BodyText(60), 120).At(0, 250),
        .objLine = tile.Add<Swatch>("Line", kit::kPaper.deep, 3).Sized(6, 500).At(-180, 20)});
-  AddArrow(tile, "Left", -1, {100, -195}).Scaled(0.65)->SetOnClick({&item, &SongPreform_Dance_Item::OnClick_Left});
-  AddArrow(tile, "Right", 1, {100, -195}).Scaled(0.65)->SetOnClick({&item, &SongPreform_Dance_Item::OnClick_Right});
+  AddArrow(tile, "Left", -1, {100, -195})
+      .Scaled(0.65)
+      ->SetOnClick({&item, &SongPreform_Dance_Item::OnClick_Left});
+  AddArrow(tile, "Right", 1, {100, -195})
+      .Scaled(0.65)
+      ->SetOnClick({&item, &SongPreform_Dance_Item::OnClick_Right});
 }
 
 void AddDanceEditor(Node& parent, SongPreform_Character& avatar) {
@@ -92,7 +99,8 @@ void AddDanceEditor(Node& parent, SongPreform_Character& avatar) {
   for (int i = 1; i <= kDanceTiles; ++i) AddDanceTile(row, i);
   auto earlier = AddArrow(board, "Earlier", -1, {830, 40});
   auto later = AddArrow(board, "Later", 1, {830, 40});
-  auto& editor = board.Attach<Editor>({.gridGroup = row, .Character = avatar, .btnRight = later, .btnLeft = earlier});
+  auto& editor =
+      board.Attach<Editor>({.gridGroup = row, .Character = avatar, .btnRight = later, .btnLeft = earlier});
   earlier->SetOnClick({&editor, &Editor::OnClick_Left});
   later->SetOnClick({&editor, &Editor::OnClick_Right});
   kit::RoundButton(board, "Check", kit::kDone, {&editor, &Editor::OnClick_Check}).At(0, -370);

@@ -65,7 +65,8 @@ std::vector<Template> StageTemplates() {
 std::vector<Template> BackDancerTemplates() {
   const auto dancer = [](const char* art) -> Template {
     return [art](Node& node) {
-      node.Attach<Puppet>({.art = art, .clips = "song/dancers/dances", .state = DanceState(SongDanceType::Idle)});
+      node.Attach<Puppet>(
+          {.art = art, .clips = "song/dancers/dances", .state = DanceState(SongDanceType::Idle)});
     };
   };
   return {dancer("song/dancers/back-panda"), dancer("song/dancers/back-cupid")};

@@ -10,7 +10,8 @@ bool IsLockedBelow(int level, Label* tooltip) {
   if (Container::AccountManager::Instance().GetCurLesosnLevel() >= level) return false;
   if (tooltip != nullptr) {
     const std::string lessons = std::to_string(GLOBAL::NEED_LESSON_COUNT.at(level - 1));
-    tooltip->SetText(Container::LanguageManager::Instance().GetText("tooltip_complete_lesson"_key, {lessons}));
+    tooltip->SetText(
+        Container::LanguageManager::Instance().GetText("tooltip_complete_lesson"_key, {lessons}));
   }
   return true;
 }

@@ -45,7 +45,8 @@ SongPreform_VoiceEffect& AddVoices(Node& panel, Button& opener) {
   auto popup = panel.Add("Voices");
   auto tray = kit::Tray(popup, "Tray", 1340).At(0, -425);
   const ChoiceRow row = AddRingedRow(tray.Add("Choices").At(0, 8).Scaled(0.95), 190, 1);
-  for (const std::string voice : {"normal", "young-girl", "uncle", "singing-room", "megaphone", "fan", "hexa"})
+  for (const std::string voice :
+       {"normal", "young-girl", "uncle", "singing-room", "megaphone", "fan", "hexa"})
     kit::PictureButton(row.gridGroup->GetNode(), "Voice-" + voice, "song/voices/" + voice);
   return popup.Attach<SongPreform_VoiceEffect>({row, opener});
 }

@@ -116,7 +116,8 @@ void RecordingPanel::ShowPlayTime() {
   ui_.SliderBar->SetValue(CurPlayTime / MaxPlayTime);
   OnChangeValue_Slider();
   if (const CaptionData* cue = ui_.Caption->GetCaption(kFirstSungCue))
-    ui_.CaptionCountDown->UpdateCountDown(static_cast<float>(cue->time) / kMillisecondsPerSecond, CurPlayTime);
+    ui_.CaptionCountDown->UpdateCountDown(static_cast<float>(cue->time) / kMillisecondsPerSecond,
+                                          CurPlayTime);
   ui_.RecordTimer->SetTimer(CurPlayTime);
 }
 
@@ -208,7 +209,8 @@ void SongPreform_Dance::Init() {
     objBackDancer = scene_.trBackDancer->Spawn("Figure", Random::Pick(scene_.back_dancers))->Get<Animator>();
   scene_.trBG->DestroyChildren();
   const int background = ui_.SongUI->BG_Index;
-  if (background < std::ssize(scene_.backgrounds)) scene_.trBG->Spawn("Stage", scene_.backgrounds[background]);
+  if (background < std::ssize(scene_.backgrounds))
+    scene_.trBG->Spawn("Stage", scene_.backgrounds[background]);
 }
 
 void SongPreform_Dance::Hide() {

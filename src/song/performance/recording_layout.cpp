@@ -13,10 +13,8 @@ constexpr float kRecordScale = 1.15F;
 
 /// Everything that lies over the picture, and is not filmed.
 RecordingPanel::Controls AddControls(Node& panel, Node& filmed, const Theatre& theatre) {
-  auto count_down = panel.Add<Picture>("CountDown", {.art = "song/pages/lyric-plate", .slice = {64, 0, 64, 0}})
-                        .Sized(640, 130)
-                        .At(0, 350);
-  auto count = kit::Line(count_down, "Count", {}, kit::BodyText(96, kit::kHoney.light), 560).At(0, 4);
+  auto count_down = panel.Add("CountDown").At(0, 350);
+  auto count = AddPlatedLine(count_down, 640, kit::BodyText(96, kit::kHoney.light));
   auto clock = kit::Plate(panel, "Timer", 240).At(760, 470);
   auto time = kit::Line(clock, "Time", {}, kit::BodyText(48), 200).At(0, 4);
 
@@ -24,7 +22,10 @@ RecordingPanel::Controls AddControls(Node& panel, Node& filmed, const Theatre& t
   auto buttons = controls.Add("Buttons");
   AddSpokenHint(buttons, "press-record");
   kit::RoundButton(buttons, "Prev", kit::kBack).At(kPrevPlace);
-  kit::RoundButton(buttons, "Record", kit::kRecord).At(kRecordPlace).Scaled(kRecordScale).With<Sway>(kit::kPulse);
+  kit::RoundButton(buttons, "Record", kit::kRecord)
+      .At(kRecordPlace)
+      .Scaled(kRecordScale)
+      .With<Sway>(kit::kPulse);
 
   return {.SliderBar = kit::ProgressBar(panel, "Progress", 1000, kit::kHoney).At(0, 470),
           .Caption = AddLyricsView(panel).At(0, -440),

@@ -37,7 +37,8 @@ constexpr double kUploadedSeconds = 0.2;
 /// Slow. On failure the video stays as it was.
 bool PutVoiceInto(const std::string& video, const std::string& voice) {
   const std::string dubbed = video + ".dubbed";
-  const bool done = platform::Mp4Writer::Dub(video, AudioClip::Load(voice), dubbed) && files::Rename(dubbed, video);
+  const bool done =
+      platform::Mp4Writer::Dub(video, AudioClip::Load(voice), dubbed) && files::Rename(dubbed, video);
   files::Remove(dubbed);
   return done;
 }

@@ -18,10 +18,11 @@ namespace {
 using namespace kit;
 
 constexpr Color kLockedTint = Color::Hex(0x6A5F94);
-constexpr Color kUnchosenTint = kStone.base;
+constexpr Color kUnchosenTint = Color::Hex(0xCFC6E6);
 constexpr int kMostMeasures = 8;
 
-Placed<Node> AddPage(Node& pages, std::string name, TextKey title, const char* spoken, const Theatre& theatre) {
+Placed<Node> AddPage(Node& pages, std::string name, TextKey title, const char* spoken,
+                     const Theatre& theatre) {
   auto page = AddBackstagePage(pages, std::move(name), theatre);
   AddHeading(page, title);
   AddSpokenHint(page, spoken);
@@ -127,7 +128,8 @@ void AddGenrePage(Node& pages, const Theatre& theatre) {
     const std::string name = GenreArtName(static_cast<SongType>(i++));
     Node& face = FaceOf(BareButton(row, "Genre-" + name, {kPitch - 10, 270}));
     AddTile(face, tone, 0.62);
-    face.Add<Puppet>("Musician", {.art = "shell/scenes/genre-" + name, .clips = "shell/scenes/genre", .state = "Still"})
+    face.Add<Puppet>("Musician",
+                     {.art = "shell/scenes/genre-" + name, .clips = "shell/scenes/genre", .state = "Still"})
         .At(0, -90)
         .Scaled(0.33);
     AddCaption(face, caption, kPitch - 6, {0, -175});
@@ -147,10 +149,11 @@ void AddDancePage(Node& pages, const Theatre& theatre) {
     AddTile(FaceOf(button), tone, 1);
     button.Attach<SongPreform_Setting_Dance_Item>({AddDanceDummy(FaceOf(button), {0, -145}, 0.44), button});
   }
-  auto line = page.Add<Picture>("Line", {.art = Toned("shell/kit/progress-fill", kHoney), .slice = {22, 0, 22, 0}})
-                  .Sized(280, 44)
-                  .At(0, -220)
-                  .Hidden();
+  auto line =
+      page.Add<Picture>("Line", {.art = Toned("shell/kit/progress-fill", kHoney), .slice = {22, 0, 22, 0}})
+          .Sized(280, 44)
+          .At(0, -220)
+          .Hidden();
 
   auto numbers = page.Add<Grid>("Numbers", {.cell = {180, 0}}).At(0, -410).Scaled(0.92);
   std::vector<SongPreform_Setting_Dance::NumberButton> items;

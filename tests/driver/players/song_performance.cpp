@@ -27,8 +27,8 @@ const Player kSongPerformance("6_SongPreform", [](Child& child) {
   } else if (can_press("Premiere/Waker")) {
     driver.Tap("Premiere/Waker");
   } else {
-    for (const char* button :
-         {"Guide/Close", "Choice/Avatar", "Panels//Next", "Consent//Yes", "Preview//Save", "Premiere//Skip"}) {
+    for (const char* button : {"Guide/Close", "Choice/Avatar", "Panels//Next", "Consent//Yes",
+                               "Preview//Save", "Premiere//Skip"}) {
       if (!can_press(button)) continue;
       driver.Tap(button);
       break;
