@@ -1,5 +1,6 @@
 #include "activities/phoneme/text_area_script.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "activities/phoneme/phoneme_intro_manager.h"
@@ -22,6 +23,7 @@ constexpr const char* kBaseColor = "000000";
 constexpr float kLetterCShift = -10;
 /// Keeps the first and last letter clear of the round ends of what lies behind them.
 constexpr float kPatchMargin = 40;
+constexpr float kWidestZoomedHighlight = 380;
 
 constexpr float kHintSeconds = 3;
 constexpr double kClosingSeconds = 1.8;
@@ -96,17 +98,21 @@ float TextAreaScript::RowWidth() const {
 
 void TextAreaScript::CenterOnHighlight() {
   const int anchor = word_.Anchor();
-  ui_.tfTable->SetPosition({-LabelAt(anchor).X(), 0});
-  ui_.objUnderBar->SetActive(word_.HasCenterLetter());
-  SetWidth(*ui_.objUnderBar, objLabelList[anchor]->TextSize().x);
-  if (!ui_.highlightPatch) return;
-
   const int first = word_.highlightList.front();
   const int last = word_.highlightList.back();
   const float left = LabelAt(first).X() - objLabelList[first]->TextSize().x / 2;
   const float right = LabelAt(last).X() + objLabelList[last]->TextSize().x / 2;
-  SetWidth(*ui_.highlightPatch, right - left + 2 * kPatchMargin);
-  ui_.highlightPatch->SetX(ui_.tfTable->X() + (left + right) / 2);
+
+  // The taught letters of a long word wait at full size, and shrink only to let the others in.
+  const float full_size = ui_.dummyLabel.size / objLabelList[anchor]->Style().size;
+  const float zoom = std::clamp(kWidestZoomedHighlight / (right - left), 1.0F, full_size);
+  ui_.tfTable->SetScale(zoom);
+  ui_.tfTable->SetPosition({-LabelAt(anchor).X() * zoom, 0});
+  ui_.objUnderBar->SetActive(word_.HasCenterLetter());
+  SetWidth(*ui_.objUnderBar, objLabelList[anchor]->TextSize().x * zoom);
+  if (!ui_.highlightPatch) return;
+  SetWidth(*ui_.highlightPatch, (right - left) * zoom + 2 * kPatchMargin);
+  ui_.highlightPatch->SetX(ui_.tfTable->X() + (left + right) / 2 * zoom);
 }
 
 void TextAreaScript::FadeOut(double seconds) {
@@ -186,6 +192,7 @@ Routine TextAreaScript::fn_move() {
     co_await SlideX(ui_.upperLabel->GetNode(), -kOffScreenX, slide);
     PlayEffect(scriptManager->scene.acEffect.move);
   }
+  tween::Scale(*ui_.tfTable, 1, slide, {.ease = Ease::kInOutQuad});
   co_await SlideX(*ui_.tfTable, -ui_.lowerCircle->X(), slide);
   co_await CoAssemble(std::move(flights));
 }

@@ -69,7 +69,7 @@ Step01Item& AddCard(Node& game, int number) {
       kit::PictureButton(place.Add("Pop").With<Container::PopsIn>(), ChoiceName(number), Own("card"));
   Node& face = kit::FaceOf(*button);
   auto picture = kit::WordPicture(face, "Word", 320).At(0, 65);
-  picture.With<Sway>({.degrees = 2, .grow = 0.04, .seconds = 1.8, .phase = 0.5 * number});
+  picture.With<Sway>(kit::Bob(0.5 * number));
   auto& item =
       place.Attach<Step01Item>({._selfNumber = number,
                                 ._itmeSprite = picture,
@@ -179,7 +179,7 @@ Step03Item& AddHolder(Node& parent, int number, int variant, Node& source) {
 /// `figure` gives the puppet of each look.
 Step03AnswerCharacter& AddAnswerCharacter(Node& game, std::string name, TextKey words, float scale,
                                           const std::function<Puppet::Setup(int look)>& figure) {
-  constexpr float kFeetY = -250;
+  constexpr float kFeetY = -222;
   auto character = game.Add(std::move(name)).Hidden();
   kit::Shadow(character, 340).At(0, kFeetY);
   Step03AnswerCharacter::Setup setup;
@@ -187,9 +187,10 @@ Step03AnswerCharacter& AddAnswerCharacter(Node& game, std::string name, TextKey 
     setup.figures[look] = character.Add<Puppet>("Figure", figure(look)).At(0, kFeetY).Scaled(scale);
   }
   AddStarBurst(character, 0);
-  auto speech = kit::Speech(character, "Speech", {460, 170}).At(0, 470).With<Container::PopsIn>();
-  kit::Line(speech, "Text", words, kit::BodyText(60), 400).At(0, 8);
-  setup._textPanel = speech;
+  // At its feet, since the overlay's feedback fills the sky.
+  auto panel = kit::Panel(character, "Says", {440, 116}).At(0, -274).With<Container::PopsIn>();
+  kit::Line(panel, "Text", words, kit::BodyText(60), 390).At(0, 6);
+  setup._textPanel = panel;
   return character.Attach<Step03AnswerCharacter>(std::move(setup));
 }
 

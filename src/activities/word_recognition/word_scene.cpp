@@ -23,13 +23,13 @@ void BuildBackground(Node& parent, int step, int variant) {
   parent.Add<Picture>("Picture", Own(fmt::format("background-{}-{}", step, variant + 1)));
 }
 
-/// A card on a peg. The cell stands at the peg, so that the card grows and swings about it.
+/// A card on a peg. The cell stands at the peg, so that the card grows about it.
 void BuildCell(Node& cell) {
-  const double phase = 0.37 * cell.SiblingIndex();
-  auto swing = cell.Add("Swing").With<Sway>({.degrees = 0.8, .seconds = 3.2, .phase = phase});
-  auto card = swing.Add<Picture>("Card", Own("carousel-card")).At(0, -228);
-  cell.Attach<IntroduceItem>({._sprite = kit::WordPicture(card, "Picture", 230).At(0, 48),
-                              ._label = kit::Line(card, "Text", {}, kit::LearningText(84), 420).At(0, -168)});
+  auto card = cell.Add<Picture>("Card", Own("carousel-card")).At(0, -228);
+  auto picture = kit::WordPicture(card, "Picture", 230).At(0, 48);
+  picture.With<Sway>(kit::Bob(0.37 * cell.SiblingIndex()));
+  cell.Attach<IntroduceItem>(
+      {._sprite = picture, ._label = kit::Line(card, "Text", {}, kit::LearningText(84), 420).At(0, -168)});
 }
 
 void AddCarousel(Node& scene, Ref<Node> game) {
@@ -62,7 +62,7 @@ void BuildScene(Node& scene) {
   background->init(step);
   AddCarousel(scene, AddGame(scene, step, background->randNum));
   // In the sky, clear of the picture or the face that has just been picked.
-  Container::CommonUI::Instance().objFeedback->PlaceWords({0, 320});
+  Container::CommonUI::Instance().objFeedback->PlaceWords({0, 280});
 }
 
 }  // namespace lyrabee::ListenAndChoose
