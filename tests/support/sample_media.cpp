@@ -62,6 +62,13 @@ std::string Ffmpeg(const std::string& arguments, const std::string& file) {
   return file;
 }
 
+std::string Ffprobe(const std::string& entries, const std::string& file) {
+  ChildProcess program({"ffprobe", "-v", "error", "-show_entries", entries, "-of", "csv=p=0", file});
+  std::string report;
+  while (const auto line = program.ReadLine(std::chrono::minutes(1))) report += *line + "\n";
+  return report;
+}
+
 std::string WriteVideo(const std::string& file, int seconds, bool with_sound) {
   const double half = seconds / 2.0;
   std::string graph = fmt::format("color=red:64x36:d={0}[a];color=blue:64x36:d={0}[b];[a][b]concat", half);

@@ -9,7 +9,7 @@ namespace {
 void Sing(Child& child) {
   child.ForgetSounds();
   child.driver.Tap("Record");
-  const Container::SongType genre = Container::ConvertSongType(child.Listen("backing:"));
+  const Container::SongType genre = Container::ConvertSongType(child.Heard("backing:").value_or(""));
   if (!child.WantsRight()) return;
   if (const auto* song = child.Lesson().SongInfo->FindGenre(genre))
     child.driver.Machine().MicrophoneTwin().Feed(song->acSong);
