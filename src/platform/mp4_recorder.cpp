@@ -15,7 +15,7 @@ constexpr int kMostWaitingPictures = 15;
 
 /// A picture or a stretch of sound.
 struct Piece {
-  Image picture;
+  std::function<Image()> picture;
   std::int64_t frame_number = 0;
   std::vector<float> sound;
 };
@@ -26,7 +26,7 @@ struct Mp4Recorder::State {
   void Encode(const Mp4Settings& settings) {
     Mp4Writer writer(path, settings);
     while (const auto piece = Take()) {
-      writer.AddPicture(piece->picture, piece->frame_number);
+      if (piece->picture) writer.AddPicture(piece->picture(), piece->frame_number);
       writer.AddSound(piece->sound);
     }
     written = writer.Finish();
@@ -90,7 +90,11 @@ Mp4Recorder::~Mp4Recorder() {
 }
 
 void Mp4Recorder::AddPicture(Image picture, std::int64_t frame_number) {
-  state_->Put({.picture = std::move(picture), .frame_number = frame_number});
+  AddPicture([picture = std::move(picture)] { return picture; }, frame_number);
+}
+
+void Mp4Recorder::AddPicture(std::function<Image()> paint, std::int64_t frame_number) {
+  state_->Put({.picture = std::move(paint), .frame_number = frame_number});
 }
 
 void Mp4Recorder::AddSound(std::vector<float> samples) { state_->Put({.sound = std::move(samples)}); }

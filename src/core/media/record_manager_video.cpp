@@ -23,9 +23,10 @@ void RecordManager::StartRecord(Node& record_cam, const AudioClip& /*acMR*/, flo
   // Each take has its own file, since the one before may still be finishing.
   const std::string path = fmt::format("{}/take-{}.mp4", GetTempVideoPath(), ++takes_started_);
   take_ = std::make_shared<VideoTake>(path, record_cam, acRecordClip);
-  thumbnailImageByte = RenderToImage(record_cam, Rect::Around({}, kDesignSize),
-                                     static_cast<int>(kDesignSize.x), static_cast<int>(kDesignSize.y))
-                           .EncodeJpeg();
+  thumbnailImageByte.clear();
+  App::Machine().work.Compute(
+      [list = CollectDrawList(record_cam)] { return platform::Renderer().Render(list, {.background = kWhite}).EncodeJpeg(); },
+      Action<std::string>{this, [this](std::string jpeg) { thumbnailImageByte = std::move(jpeg); }});
 }
 
 void RecordManager::OnLateUpdate() {

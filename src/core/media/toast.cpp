@@ -8,7 +8,8 @@ namespace lyrabee::Container {
 namespace {
 
 constexpr const char* kNodeName = "Toast";
-constexpr Vec2 kPosition{0, -400};
+/// Clear of a line of lyrics.
+constexpr Vec2 kPosition{0, -310};
 constexpr Vec2 kPadding{110, 48};
 constexpr float kCornerRadius = 48;
 constexpr Color kPlateColor = Color::Hex(0x43325E, 0.94F);

@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "platform/audio_clip.h"
 #include "platform/mp4_recorder.h"
+#include "platform/renderer.h"
 
 namespace lyrabee::Container {
 
@@ -31,6 +32,8 @@ class VideoTake {
   AudioClip voice_;
   platform::Mp4Settings settings_;
   std::shared_ptr<platform::Mp4Recorder> recorder_;
+  /// Draws on the recorder's thread, which leaves the frame's time to the screen.
+  std::shared_ptr<platform::Renderer> renderer_ = std::make_shared<platform::Renderer>();
   double start_time_;
   std::int64_t last_picture_ = -1;
   std::int64_t samples_sent_ = 0;

@@ -149,7 +149,7 @@ void BuildRecorderBench(Node& root) {
   AddDancer(show, "Dancer", SongAvatarType::Panda, Container::SongType::EDM)
       .At(0, -290)
       .Scaled(0.9)
-      ->SetDefaultState(DanceState(SongDanceType::Dance_2));
+      ->Play(DanceState(SongDanceType::Dance_2));
 
   auto& bench = root.Attach<Manager>(Manager::Setup{});
   auto keys = AddKeyboard(root, "Keys", 5, {0, -450});

@@ -44,7 +44,7 @@ Label& AddPadlock(Node& cover, float y, float caption_y) {
 void AddStickerPage(Node& pages, const Theatre& theatre) {
   auto page = pages.Add("Stickers").Hidden();
   AddSpokenHint(page, "pick-sticker");
-  AddCaption(page, "perform_pick_sticker"_key, 480, {0, 470});
+  AddCaption(page, "perform_pick_sticker"_key, 480, {660, 460});
   page.Attach<SongPreform_Setting_AR>(
       {.PopupFilter = AddStickerChooser(page, "Chooser", theatre.camera).At(0, -430).Scaled(0.96),
        .objARGroup = theatre.camera.GetNode(),
