@@ -23,7 +23,8 @@ class Mp4Recorder {
   /// As those of `Mp4Writer`.
   void AddPicture(Image picture, std::int64_t frame_number);
   void AddSound(std::vector<float> samples);
-  /// For a picture that is still to be drawn: `paint` runs on the recorder's thread, and must own all it touches.
+  /// For a picture that is still to be drawn: `paint` runs on the recorder's thread, and must own all it
+  /// touches.
   void AddPicture(std::function<Image()> paint, std::int64_t frame_number);
 
   /// Waits until all is written, so call it off the main loop. Gives the file's path, or nothing when it

@@ -24,13 +24,18 @@ Rows MeasureRecording(driver::Driver& app, const std::string& choice) {
   driver::OpenLesson(app, 1, 1, 7);
   app.TapWhenReady("Guide/Close");
   app.Tap("Choice/" + choice);
-  const auto look = [&] { app.Wait(1); };
-  Rows rows = FrameRows(choice + " set-up", MeasureFrames(app, [&] {
-                          for (look(); !app.Shows("Record"); look()) {
-                            if (app.Shows("Stickers")) app.Tap("Chooser//Choice1");
-                            app.Tap("Panels//Next");
-                          }
-                        }));
+  Timings changes;
+  Timings pages;
+  while (!app.Shows("Record")) {
+    pages.Add(MeasureFrames(app, [&] { app.Wait(2); }).Percentile(99));
+    if (app.Shows("Stickers")) app.Tap("Chooser//Choice1");
+    changes.Add(MeasureFrames(app, [&] {
+                  app.Tap("Panels//Next");
+                  app.Wait(0.2);
+                }).Worst());
+  }
+  Rows rows{{choice + " set-up: 99% of the dearest page's frames within", pages.Worst(), "ms", 8},
+            {choice + " set-up: slowest change of page", changes.Worst(), "ms", 150}};
 
   auto due = std::chrono::steady_clock::now();
   const auto pace = [&] {
@@ -57,8 +62,10 @@ Rows MeasureRecording(driver::Driver& app, const std::string& choice) {
   });
   const std::string file = Container::RecordManager::GetRecordPath();
   const double expected = std::round(platform::VideoFile::Open(file)->Duration() * kVideoFrameRate);
-  const int pictures = text::ParseInt(text::Split(test::Ffprobe("stream=nb_frames", file), '\n').front()).value_or(0);
-  rows.push_back({choice + " recording: video frames dropped", missed + std::max(expected - pictures, 0.0), "frames", 0});
+  const int pictures =
+      text::ParseInt(text::Split(test::Ffprobe("stream=nb_frames", file), '\n').front()).value_or(0);
+  rows.push_back({choice + " recording: video frames dropped", missed + std::max(expected - pictures, 0.0),
+                  "frames", 0});
   rows.push_back({choice + " recording: from stop to preview", opening, "ms", 500});
   return rows;
 }

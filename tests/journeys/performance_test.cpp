@@ -77,7 +77,8 @@ TEST_F(Performance, WithTheAvatarGoesThroughEveryVoiceIntoTheGallery) {
   RecordBriefly("Avatar");
   EXPECT_THAT(Audible(), ElementsAre(testing::Not(testing::StartsWith("voice-"))));
 
-  for (int made = 0; const char* voice : {"young-girl", "singing-room", "megaphone", "fan", "hexa", "uncle"}) {
+  for (int made = 0;
+       const char* voice : {"young-girl", "singing-room", "megaphone", "fan", "hexa", "uncle"}) {
     PickVoice(voice);
     EXPECT_THAT(Audible(), ElementsAre("voice-" + std::to_string(++made))) << voice;
     EXPECT_FALSE(app.Find(std::string("Voice-") + voice).pressable);
@@ -100,8 +101,7 @@ TEST_F(Performance, WithTheAvatarGoesThroughEveryVoiceIntoTheGallery) {
   EXPECT_GT(heard, 350);
   EXPECT_NEAR(PitchOf(AudioClip::Load(video)), heard, 10);
   EXPECT_NEAR(AudioClip::Load(video).Length(), 1.5, 0.1);
-  EXPECT_EQ(Ffprobe("stream=codec_name,width,height,r_frame_rate", video),
-            "h264,1280,720,30/1\naac,0/0\n");
+  EXPECT_EQ(Ffprobe("stream=codec_name,width,height,r_frame_rate", video), "h264,1280,720,30/1\naac,0/0\n");
 
   const Json record = app.BodiesSentTo(kRecordRequest).at(0);
   EXPECT_EQ(record["shareYn"].AsInt(), 1);
@@ -176,7 +176,9 @@ TEST_F(Performance, WithTheCameraKeepsStickerAndSoundInStepFromStartToEnd) {
     double seen = flash - 0.3;
     const Image before = video->PictureAt(seen);
     for (const Vec2 control : {Vec2{1187, 640}, Vec2{640, 653}, Vec2{640, 47}, Vec2{72, 70}})
-      EXPECT_LT(Difference(before.PixelAt(static_cast<int>(control.x), static_cast<int>(control.y)), Color::Hex(0)), 0.1);
+      EXPECT_LT(
+          Difference(before.PixelAt(static_cast<int>(control.x), static_cast<int>(control.y)), Color::Hex(0)),
+          0.1);
     while (seen < flash + 1 && video->PictureAt(seen).PixelAt(20, 360).r < 0.5F) seen += 0.005;
     const auto from = sound.begin() + static_cast<int>((flash - 0.3) * kVoiceRate);
     const auto bang = std::find_if(from, sound.end(), [](float sample) { return sample > 0.05F; });

@@ -26,7 +26,8 @@ double Onset(const AudioClip& clip);
 
 /// Runs the `ffmpeg` program, which writes `file`, and returns `file`. `arguments` are split at blanks.
 std::string Ffmpeg(const std::string& arguments, const std::string& file);
-/// What the `ffprobe` program says of those entries, such as "stream=width": a line of values for each stream.
+/// What the `ffprobe` program says of those entries, such as "stream=width": a line of values for each
+/// stream.
 std::string Ffprobe(const std::string& entries, const std::string& file);
 /// A small MP4 that is red and silent for its first half, and blue with a tone for its second.
 std::string WriteVideo(const std::string& file, int seconds, bool with_sound = true);

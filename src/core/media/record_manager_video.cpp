@@ -25,7 +25,9 @@ void RecordManager::StartRecord(Node& record_cam, const AudioClip& /*acMR*/, flo
   take_ = std::make_shared<VideoTake>(path, record_cam, acRecordClip);
   thumbnailImageByte.clear();
   App::Machine().work.Compute(
-      [list = CollectDrawList(record_cam)] { return platform::Renderer().Render(list, {.background = kWhite}).EncodeJpeg(); },
+      [list = CollectDrawList(record_cam)] {
+        return platform::Renderer().Render(list, {.background = kWhite}).EncodeJpeg();
+      },
       Action<std::string>{this, [this](std::string jpeg) { thumbnailImageByte = std::move(jpeg); }});
 }
 

@@ -36,10 +36,11 @@ void VideoTake::Update() {
   const auto picture = static_cast<std::int64_t>((seconds + Time::kTolerance) * kFrameRate);
   if (picture > last_picture_ && scene_.IsAlive()) {
     last_picture_ = picture;
-    const platform::RenderTarget target{.width = settings_.width, .height = settings_.height, .background = kWhite};
-    recorder_->AddPicture(
-        [renderer = renderer_, list = CollectDrawList(*scene_), target] { return renderer->RenderFrame(list, target); },
-        picture);
+    const platform::RenderTarget target{
+        .width = settings_.width, .height = settings_.height, .background = kWhite};
+    recorder_->AddPicture([renderer = renderer_, list = CollectDrawList(*scene_),
+                           target] { return renderer->RenderFrame(list, target); },
+                          picture);
   }
 
   const std::int64_t heard =
