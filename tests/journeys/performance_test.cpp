@@ -152,10 +152,12 @@ TEST_F(Performance, WithTheCameraKeepsStickerAndSoundInStepFromStartToEnd) {
   app.Until("Toast", 0.2);
   EXPECT_TRUE(RecordManager::Instance().IsRecord) << "20 seconds are the least";
   app.Until(Target::Text("00 : 20"), 2);
-  app.Press("Stop");
-  app.Release();
-  app.Until([&] { return app.Shows("Preview") || app.Shows("Record"); }, "the file", 0.5);
-  EXPECT_FALSE(app.Shows("Record")) << "it would replace the take that is being written";
+  {
+    const auto watch =
+        app.EachFrame([&] { EXPECT_FALSE(app.Shows("Record")) << "it would replace the take"; });
+    app.Tap("Stop");
+    app.Until("Preview", 0.5);
+  }
   ExpectDevicesFree();
   PickVoice("megaphone");
   Save(false);
@@ -240,6 +242,16 @@ TEST_F(Performance, MishapsFreeTheDevicesAndSpareWhatWasSavedBefore) {
 
   app.Machine().clock.Advance(std::chrono::minutes(1));
   Open();
+  RecordBriefly("Camera");
+  PickVoice("fan");
+  {
+    const FullDisk disk;
+    Save(true);
+    app.UntilReady("ErrorPopup//OK", 3);
+  }
+  app.Tap("ErrorPopup//OK");
+  app.UntilReady("Choice/Camera", 2);
+
   for (const char* failing : {".mp4", ".jpg"}) {
     RecordBriefly("Camera");
     app.proxy->Once(failing, Reply::Status(500));

@@ -104,6 +104,8 @@ void BuildRecordingBench(Node& root) {
   auto window = record.Add("Window").Sized(kDesignSize).At(kViewPlace).Scaled(kViewScale).With<ClipPanel>();
   ui.webcam = AddStickerCamera(window, "CameraView");
   ui.webcam->head->ChangeItem(0);
+  window.Attach<FaceCamTest>();
+  window.Attach<webCamTest>().feed = ui.webcam->GetNode().Get<CameraFeed>();
   ui.objRecrodButton = kit::RoundButton(record, "Record", kit::kRecord).At(kStartPlace);
   ui.objRecordStopButton = kit::RoundButton(record, "Stop", kit::kStop).At(kStartPlace).Hidden();
   ui.rtProgressBar = kit::ProgressBar(record, "Progress", 960).At(-300, -220);

@@ -18,6 +18,12 @@ namespace lyrabee {
 using ARWebCam = SongPreform_ARCam;
 using ARObject = SongPreform_ARObject;
 
+/// Empty places on the bench's camera, for a developer's experiments.
+struct FaceCamTest : Component {};
+struct webCamTest : Component {
+  Ref<CameraFeed> feed;
+};
+
 /// Records the microphone over a backing track, then plays that back with voice effects and times the steps
 /// that prepare it for an encoder. It has no encoder, so that last step always fails.
 class ARTestScript : public Component {
