@@ -8,6 +8,7 @@
 #include "activities/word_recognition/word_scene.h"
 #include "core/account/global.h"
 #include "engine/scenes.h"
+#include "games/dino/dino_scene.h"
 #include "games/train/train_scene.h"
 #include "shell/scenes/debug_launcher.h"
 #include "shell/scenes/main_scene.h"
@@ -40,6 +41,7 @@ void DefineScenes() {
   Scenes::Define(GLOBAL::ActSceneName(ActCode::StoryFolio), StoryBookFolio::BuildStoryFolioScene);
 
   // Games.
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Dino), gameDino::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Train), Train::BuildScene);
 
   // The song.

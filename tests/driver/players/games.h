@@ -21,6 +21,7 @@ inline constexpr int kGamePosition = 4;
 
 inline constexpr Game kGames[] = {
     // Step 1.
+    {"dino", 1, 2, {10, 10, 6}},
     {"train", 1, 3, {8, 8, 6}},
 
     // Step 2.

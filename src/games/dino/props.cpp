@@ -1,0 +1,48 @@
+#include "games/dino/props.h"
+
+#include "engine/sounds.h"
+#include "shell/kit/cards.h"
+#include "shell/kit/scenery.h"
+
+namespace lyrabee::gameDino {
+
+void AddLandscape(Node& parent, const std::string& name) {
+  parent.Add<Picture>("Landscape", "games/dino/" + name);
+  kit::Cloud(parent, 1, {-200, 470}, 0.5).Faded(0.8);
+  kit::Cloud(parent, 2, {620, 420}, 0.4).Faded(0.8);
+}
+
+Placed<Puppet> AddFigure(Node& parent, const std::string& name, std::string state) {
+  return parent.Add<Puppet>(name, {.art = "games/dino/" + name, .state = std::move(state)});
+}
+
+Placed<Label> AddLeafWord(Node& parent, Vec2 origin, float scale) {
+  const TextStyle style = kit::LearningText(145 * scale, kWhite);
+  return kit::Line(parent, "label_question", {}, style, 400 * scale).At(origin + Vec2{0, -220 * scale});
+}
+
+Placed<dragObjectScript> AddBubble(Node& parent, std::string name) {
+  auto bubble = parent.Add(std::move(name));
+  auto glow = bubble.Add<Picture>("img_bubble_bg", "games/dino/bubble_glow").Scaled(1.12);
+  auto skin = bubble.Add<Picture>("img_bubble", "shell/kit/bubble");
+  auto picture = kit::WordPicture(bubble, "img_example", 240)
+                     .With<Sway>({.offset = {0, 8}, .degrees = 3, .phase = parent.X() / 1000});
+  return bubble.Attach<dragObjectScript>(
+      {.img_bubble = skin, .img_bubble_bg = glow, .img_example = picture, .dropEnd = Sound("common/pop")});
+}
+
+Placed<sentenceDragItemScript> AddLog(Node& parent, std::string name) {
+  auto log = parent.Add(std::move(name)).Sized(300, 150);
+  auto bed = log.Add<Picture>("img_log_bg", "games/dino/log_bed").At(0, -54);
+  log.Add<Picture>("Wood", "games/dino/log");
+  auto word = kit::PlainLine(log, "label_example", kit::LearningText(68), 200).At(-20, 6);
+  return log.Attach<sentenceDragItemScript>(
+      {.label_example = word, .img_log_bg = bed, .acDropEffect = Sound("games/dino/log")});
+}
+
+Placed<sentenceSlotScript> AddSlot(Node& parent, std::string name) {
+  auto slot = parent.Add<Picture>(std::move(name), "games/dino/slot");
+  return slot.Attach<sentenceSlotScript>(Ref<Graphic>(*slot));
+}
+
+}  // namespace lyrabee::gameDino
