@@ -67,7 +67,8 @@ void exampleScript::fn_initExample() {
 void exampleScript::fn_createExample(int count, const std::vector<WordData>& listExample) {
   const int answer_slot = Random::Range(0, 2);  // Never the third.
   for (int slot = 0; slot < count; ++slot) {
-    const WordData& word = slot == answer_slot ? listQuestion.front() : listExample[slot % listExample.size()];
+    const WordData& word =
+        slot == answer_slot ? listQuestion.front() : listExample[slot % listExample.size()];
     const std::string number = std::to_string(slot + 1);
     auto place = cast.tfExample->Add("bubble_" + number).At(bubbles_.bubblePos[slot]);
     const Ref<dragObjectScript> bubble = bubbles_.dummyExample(place, "Choice" + number);

@@ -94,7 +94,8 @@ StageScript& BuildSoundStage(Node& stage, gameDinoManager& gm) {
                         .playerControl = AddBoy(stage, {.home = {435, -335}}),
                         .tfExample = AddExample(stage),
                         .btn_listen = AddListenButton(stage, gm, kit::kBottomRight),
-                        .page = BuildSoundPage},
+                        .page = BuildSoundPage,
+                        .praise = {360, 130}},
       exampleScript::Bubbles{{{{131, -63}, {485, 248}, {742, -109}}}, AddBubble});
 }
 
@@ -128,7 +129,8 @@ StageScript& BuildWordStage(Node& stage, gameDinoManager& gm) {
                         .dinoControl = flyer,
                         .playerControl = boy,
                         .tfExample = AddExample(stage),
-                        .page = BuildWordPage},
+                        .page = BuildWordPage,
+                        .praise = {370, 130}},
       exampleScript::Bubbles{{{{-599, -201}, {-96, -303}, {550, 30}}}, AddBubble}, Ref<Label>(*word));
 }
 
@@ -152,17 +154,19 @@ StageScript& BuildSentenceStage(Node& stage, gameDinoManager& gm) {
                         .playerControl = AddBoy(stage, {.home = {844, -150}, .scale = 0.46}),
                         .tfExample = example,
                         .btn_listen = AddListenButton(stage, gm, {440, 440}),
-                        .page = BuildSentencePage},
+                        .page = BuildSentencePage,
+                        .praise = {110, -250}},
       std::move(pieces));
 }
 
 /// The start sign, hurried through its lights, since it is up for only a second.
 Placed<Puppet> AddStartTitle(Node& scene) {
   auto sign = scene.Add<Puppet>("startTitle", {.art = "games/stage_template/start_sign", .state = "Start"})
-                  .At(0, 60)
+                  .At(240, 60)
                   .Hidden();
   sign->SetSpeed(sign->LengthOf("Start"));
-  sign->Define("Start").Cue(1.05, {sign, [] { Container::SoundManager::Instance().Play(Sound("common/go")); }});
+  sign->Define("Start").Cue(1.05,
+                            {sign, [] { Container::SoundManager::Instance().Play(Sound("common/go")); }});
   return sign;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/overlay/activity_game_title.h"
 #include "shell/overlay/activity_guide.h"
 #include "shell/overlay/common_ui.h"
+#include "shell/overlay/feedback.h"
 #include "shell/widgets/game_content.h"
 
 namespace lyrabee::gameDino {
@@ -58,6 +59,7 @@ void gameDinoManager::fn_init() {
   stage.cast.dinoControl->fn_init();
   stage.cast.playerControl->fn_init();
   stage.EnableListening(false);
+  CommonUI::Instance().objFeedback->PlaceWords(stage.cast.praise);
 
   const auto lessonData = DataManager::Instance().GetCurLessonData();
   if (!lessonData || !stage.fn_init(*lessonData)) return DataManager::ReportUnusableContent();

@@ -32,6 +32,8 @@ class StageScript : public Component {
     Ref<Button> btn_listen;
     /// The guide's page, which is the idle hint too.
     Template page;
+    /// Where praise covers neither the dinosaur nor the answer.
+    Vec2 praise;
   };
   explicit StageScript(Cast cast) : cast(std::move(cast)) {}
 

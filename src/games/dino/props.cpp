@@ -8,8 +8,8 @@ namespace lyrabee::gameDino {
 
 void AddLandscape(Node& parent, const std::string& name) {
   parent.Add<Picture>("Landscape", "games/dino/" + name);
-  kit::Cloud(parent, 1, {-200, 470}, 0.5).Faded(0.8);
-  kit::Cloud(parent, 2, {620, 420}, 0.4).Faded(0.8);
+  kit::Cloud(parent, 1, {-60, 335}, 0.45).Faded(0.8);
+  kit::Cloud(parent, 2, {780, 345}, 0.35).Faded(0.8);
 }
 
 Placed<Puppet> AddFigure(Node& parent, const std::string& name, std::string state) {

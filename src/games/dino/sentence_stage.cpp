@@ -168,7 +168,7 @@ Routine stage3Script::CoAsk() {
 }
 
 void stage3Script::fn_makeWall() const {
-  for (int i = 0; Node* log : ui_.wall->Children()) {
+  for (int i = 0; Node * log : ui_.wall->Children()) {
     tween::Move(*log, {0, kWallFoot + kBigLogHeight * i}, kBigLogSeconds,
                 {.ease = Ease::kOutBounce, .delay = kBigLogSeconds * i});
     ++i;

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <set>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "core/content/data_manager.h"
 #include "core/media/sound_manager.h"
@@ -35,12 +36,16 @@ int CountDifferentWords(const std::vector<WordData>& words) {
   return static_cast<int>(texts.size());
 }
 
-std::vector<SentenceData> PlayableSentences(const Container::LessonData& lesson) {
+std::vector<SentenceData> PlayableSentences(const Container::LessonData& lesson, int fewest_tiles) {
   std::vector<SentenceData> playable;
   for (SentenceData sentence : lesson.SentenceData) {
     auto& tiles = sentence.SliceInfo;
     std::erase_if(tiles, [](const std::string& tile) { return text::Trim(tile).empty(); });
-    if (tiles.size() >= kFewestTiles && tiles.size() <= kMostTiles) playable.push_back(std::move(sentence));
+    if (std::ssize(tiles) >= fewest_tiles && std::ssize(tiles) <= kMostTiles) {
+      playable.push_back(std::move(sentence));
+    } else {
+      log::Info("Left out a sentence of {} tiles: {}", tiles.size(), sentence.Sentence);
+    }
   }
   return playable;
 }

@@ -39,7 +39,8 @@ std::vector<Container::WordData> DrawDistractors(std::vector<Container::WordData
 int CountDifferentWords(const std::vector<Container::WordData>& words);
 
 /// The lesson's sentences without their empty tiles, as far as they then fit a sentence stage.
-std::vector<Container::SentenceData> PlayableSentences(const Container::LessonData& lesson);
+std::vector<Container::SentenceData> PlayableSentences(const Container::LessonData& lesson,
+                                                       int fewest_tiles = kFewestTiles);
 
 /// Plays a clip of the lesson at once, and gives the wait for its end: `co_await Hear(word.acSound)`.
 /// A clip that is missing takes one frame.

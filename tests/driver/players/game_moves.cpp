@@ -39,7 +39,7 @@ std::vector<VisibleNode> Numbered(std::vector<VisibleNode> nodes) {
 /// The tiles of the sentence that was heard. With none heard, those of one that has just these tiles.
 std::vector<std::string> SentenceOf(const Child& child, const std::vector<std::string>& tiles) {
   const auto heard = child.Heard("sentence:");
-  for (const auto& sentence : PlayableSentences(child.Lesson())) {
+  for (const auto& sentence : PlayableSentences(child.Lesson(), /*fewest_tiles=*/1)) {
     if ((!heard || sentence.Sentence == *heard) && std::ranges::is_permutation(sentence.SliceInfo, tiles)) {
       return sentence.SliceInfo;
     }
