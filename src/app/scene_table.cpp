@@ -8,7 +8,9 @@
 #include "activities/word_recognition/word_scene.h"
 #include "core/account/global.h"
 #include "engine/scenes.h"
+#include "games/car_race/race_scene.h"
 #include "games/dino/dino_scene.h"
+#include "games/rain/rain_scene.h"
 #include "games/train/train_scene.h"
 #include "shell/scenes/debug_launcher.h"
 #include "shell/scenes/main_scene.h"
@@ -43,6 +45,8 @@ void DefineScenes() {
   // Games.
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Dino), gameDino::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Train), Train::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Rainy), Rainy::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Racing), Racing::BuildScene);
 
   // The song.
   Scenes::Define(GLOBAL::ActSceneName(ActCode::ListenPreform), ListenPreform::BuildScene);

@@ -2,6 +2,7 @@
 
 #include "core/account/account_manager.h"
 #include "driver/play.h"
+#include "shell/overlay/common_ui.h"
 
 namespace lyrabee::test {
 
@@ -15,6 +16,12 @@ void GameJourney::OpenAt(int stage) {
   Open();
 }
 
+void GameJourney::PassGuide(int stage) {
+  OpenAt(stage);
+  Until("Guide/Close");
+  while (Shows("Guide/Close")) Tap("Guide/Close");
+}
+
 void GameJourney::UntilStageStarts(const std::function<void()>& cause) {
   const std::size_t before = Requests().size();
   cause();
@@ -23,6 +30,7 @@ void GameJourney::UntilStageStarts(const std::function<void()>& cause) {
         "a stage to start");
 }
 
+int GameJourney::Hearts() { return Container::CommonUI::Instance().GetCurHeart(); }
 int GameJourney::StartedStage() const { return BodiesSentTo("/study/start").back()["stage"].AsInt(); }
 int GameJourney::SentPoints() const { return BodiesSentTo("/study/end").back()["lpoint"].AsInt(); }
 int GameJourney::SentNextStage() const { return BodiesSentTo("/study/end").back()["nextStage"].AsInt(); }

@@ -16,9 +16,12 @@ class GameJourney : public Journey {
   void Open();
   /// Opens it at a stage, as if the child had got that far.
   void OpenAt(int stage);
+  /// The same, and taps through its guide.
+  void PassGuide(int stage);
   /// Does what leads to the start of a stage, and waits until that has been reported.
   void UntilStageStarts(const std::function<void()>& cause);
 
+  static int Hearts();
   /// Of the latest start and end that the server was told of.
   int StartedStage() const;
   int SentPoints() const;

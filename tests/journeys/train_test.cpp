@@ -4,7 +4,6 @@
 #include "engine/scenes.h"
 #include "engine/widgets/picture.h"
 #include "journeys/game_journey.h"
-#include "shell/overlay/common_ui.h"
 
 namespace lyrabee::test {
 namespace {
@@ -13,17 +12,9 @@ using driver::Aim;
 
 class TrainGame : public testing::Test {
  protected:
-  void PassGuide(int stage) {
-    app.OpenAt(stage);
-    app.Until("Guide/Close");
-    app.Tap("Guide/Close");
-  }
-
   static int SecondsOnGauge(const std::string& stage) {
     return std::lround(Scenes::ActiveRoot().Find(stage + "/Gauge/Fill")->Get<Picture>()->FillAmount() * 60);
   }
-
-  static int Hearts() { return Container::CommonUI::Instance().GetCurHeart(); }
 
   void DropOnRock(Aim aim) {
     app.Until([] { return driver::Reachable("Choice*").size() == 2; }, "both bubbles");
@@ -35,7 +26,7 @@ class TrainGame : public testing::Test {
 };
 
 TEST_F(TrainGame, ATapOnTheIdleHintOnlyDismissesIt) {
-  PassGuide(1);
+  app.PassGuide(1);
   app.Until("Hint/Layer");
   app.Tap("Choice1");
   app.Wait(1);
@@ -46,7 +37,7 @@ TEST_F(TrainGame, ATapOnTheIdleHintOnlyDismissesIt) {
 }
 
 TEST_F(TrainGame, ADropBeforeTheTrainHasStoppedStartsNoClock) {
-  PassGuide(2);
+  app.PassGuide(2);
   DropOnRock(Aim::kRight);
   app.UntilGone("Track/Train");
   DropOnRock(Aim::kRight);
@@ -61,38 +52,38 @@ TEST_F(TrainGame, ADropBeforeTheTrainHasStoppedStartsNoClock) {
 }
 
 TEST_F(TrainGame, AMissUnderTheStartSignIsNotForgiven) {
-  PassGuide(2);
+  app.PassGuide(2);
   DropOnRock(Aim::kWrong);
   app.Wait(3);
-  EXPECT_EQ(Hearts(), 4);
+  EXPECT_EQ(GameJourney::Hearts(), 4);
 }
 
 TEST_F(TrainGame, ATimeOutTakesTheBubbleFromTheHandAndJudgesOnce) {
-  PassGuide(2);
+  app.PassGuide(2);
   app.Wait(3);
   app.Drag("Choice1", Vec2{960, 200});
-  EXPECT_EQ(Hearts(), 6) << "A drop away from the rock is no answer.";
+  EXPECT_EQ(GameJourney::Hearts(), 6) << "A drop away from the rock is no answer.";
 
   app.Press("Choice1");
   app.Move("Track/Rock/Text");
-  app.Until([&] { return Hearts() < 6; }, "the time to run out");
+  app.Until([&] { return GameJourney::Hearts() < 6; }, "the time to run out");
   app.Release();
   EXPECT_TRUE(app.Shows("Track/Train//Choice1"));
   app.UntilGone("Track/Train");
   app.UntilReady("Choice1");
   app.Wait(1);
-  EXPECT_EQ(Hearts(), 4);
+  EXPECT_EQ(GameJourney::Hearts(), 4);
   EXPECT_EQ(SecondsOnGauge("Stage2"), 59);
 }
 
 TEST_F(TrainGame, ASentenceThatTimesOutCostsAHeartAndComesAgain) {
-  PassGuide(3);
+  app.PassGuide(3);
   driver::Child child(app, Aim::kRight);
   const std::string sentence = child.Listen("sentence:");
   child.ForgetSounds();
   app.Wait(55);
   EXPECT_EQ(child.Listen("sentence:"), sentence);
-  EXPECT_EQ(Hearts(), 5);
+  EXPECT_EQ(GameJourney::Hearts(), 5);
   EXPECT_EQ(Play(app, Aim::kRight), driver::Result::kSuccess);
   EXPECT_EQ(app.SentPoints(), 3) << "No bonus without all hearts.";
 }

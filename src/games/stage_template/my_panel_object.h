@@ -35,6 +35,8 @@ struct StageParts {
   Ref<Animator> startIMG;
   /// What the idle hint demonstrates.
   Template affordance;
+  /// Where praise and "try again" appear.
+  Vec2 feedback_place;
 };
 
 /// The base of a stage's intro panel and play panel. Both stay active for as long as their stage is shown.

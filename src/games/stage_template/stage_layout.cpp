@@ -59,7 +59,8 @@ void BuildStages(Node& scene, ActCode game,
 StageParts AddStageParts(Node& stage, const StageId& id, const StageLook& look) {
   StageParts parts{.id = id,
                    .actionSoundManager = AddSoundBank(stage, look.sounds),
-                   .affordance = look.hint ? look.hint : look.guide.front()};
+                   .affordance = look.hint ? look.hint : look.guide.front(),
+                   .feedback_place = look.feedback_place};
   if (look.has_sound_button) {
     parts.soundBTN = kit::RoundButton(stage, "Listen", kit::kListen).At(kit::kBottomRight).Hidden();
   }

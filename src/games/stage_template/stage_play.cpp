@@ -6,6 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "games/stage_template/stage_manager.h"
 #include "shell/overlay/common_ui.h"
+#include "shell/overlay/feedback.h"
 #include "shell/widgets/game_content.h"
 
 namespace lyrabee {
@@ -28,6 +29,7 @@ Container::LessonManager& Flow() { return Container::LessonManager::Instance(); 
 
 void StagePlay::Init() {
   if (parts.soundBTN) parts.soundBTN->SetOnClick({this, &StagePlay::RePlaySound});
+  Overlay().objFeedback->PlaceWords(parts.feedback_place);
   playState = PlayState::STOP;
   loop.Reset(QuestionCount());
   level_ = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/stage_template/stage_pieces.h"
 #include "shell/kit/palette.h"
 #include "shell/kit/scenery.h"
 #include "shell/kit/text.h"
@@ -14,7 +15,6 @@ constexpr float kFirstWagonGap = 347;
 constexpr float kWagonGap = 286;
 constexpr float kWagonRimY = 199;
 constexpr Insets kPlankCorners{44, 44, 44, 44};
-constexpr float kPlankTextMargin = 24;
 
 void AddCloud(Node& parent, Vec2 position, float scale) {
   constexpr float kWindSpeed = 14;
@@ -84,17 +84,12 @@ Placed<Node> AddRock(Node& parent) {
 Placed<Picture> AddPlank(Node& parent, std::string name) {
   auto plank = parent.Add<Picture>(std::move(name), {.art = "games/train/plank", .slice = kPlankCorners});
   kit::Line(plank, "Text", {}, kit::LearningText(64), 0).At(0, -4);
-  SetPlankWidth(plank, plank.GetNode().Size().x);
+  SetTileWidth(plank, plank.GetNode().Size().x);
   return plank;
 }
 
 Placed<Picture> AddPlankGap(Node& parent, std::string name) {
   return parent.Add<Picture>(std::move(name), {.art = "games/train/plank_gap", .slice = kPlankCorners});
-}
-
-void SetPlankWidth(Node& plank, float width) {
-  plank.SetSize({width, plank.Size().y});
-  if (Node* text = plank.Find("Text")) text->SetSize({width - 2 * kPlankTextMargin, text->Size().y});
 }
 
 }  // namespace lyrabee::Train

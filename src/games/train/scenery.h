@@ -52,6 +52,5 @@ Placed<Node> AddRock(Node& parent);
 /// A piece of a sentence, with the label "Text"; and the gap in the bridge that takes one.
 Placed<Picture> AddPlank(Node& parent, std::string name);
 Placed<Picture> AddPlankGap(Node& parent, std::string name);
-void SetPlankWidth(Node& plank, float width);
 
 }  // namespace lyrabee::Train

@@ -1,11 +1,11 @@
 #include "games/stage_template/stage_layout.h"
+#include "games/stage_template/stage_pieces.h"
 #include "games/train/how_to_pages.h"
 #include "games/train/scenery.h"
 #include "games/train/sentence_stage.h"
 #include "games/train/train_scene.h"
 #include "shell/kit/cards.h"
 #include "shell/kit/scenery.h"
-#include "shell/widgets/game_content.h"
 
 namespace lyrabee::Train {
 namespace {
@@ -69,12 +69,7 @@ void AddBridge(Node& stage, SentenceStageScene& scene) {
 
   auto gaps = stage.Add("Blanks");
   auto planks = stage.Add("Pieces");
-  SentenceDrag::Setup setup;
-  for (int number = 1; number <= kMostTiles; ++number) {
-    setup.blanks.push_back(AddPlankGap(gaps, "Blank" + std::to_string(number)));
-    auto plank = AddPlank(planks, "Piece" + std::to_string(number));
-    setup.pieces.push_back({.image = plank, .label = kit::LabelOn(plank)});
-  }
+  SentenceDrag::Setup setup = AddSentenceTiles(gaps, AddPlankGap, planks, AddPlank);
   setup.arrange = [blanks = setup.blanks, pieces = setup.pieces](int count) {
     for (int i = 0; i < count; ++i) {
       const float along = (i + 0.5F) / count;
@@ -82,8 +77,8 @@ void AddBridge(Node& stage, SentenceStageScene& scene) {
       Node& plank = pieces[i].image->GetNode();
       gap.SetPosition({kBridgeStart + kBridgeLength * along, -125});
       plank.SetPosition({kRowStart + kRowLength * along, -410});
-      SetPlankWidth(gap, kBridgeLength / count);
-      SetPlankWidth(plank, kBridgeLength / count);
+      SetTileWidth(gap, kBridgeLength / count);
+      SetTileWidth(plank, kBridgeLength / count);
     }
   };
   scene.pieces = planks.Attach<SentenceDrag>(std::move(setup));

@@ -62,8 +62,7 @@ Demonstration& Demonstration::Look(Node& piece) {
 Demonstration& Demonstration::Tap(Node& piece) {
   PressAt(PlaceOf(piece) + kGrip);
   Throb(piece, 0.9, 2 * kPressSeconds, -kPressSeconds);
-  Lift();
-  return *this;
+  return LetGo();
 }
 
 Demonstration& Demonstration::Drag(Node& piece, const Node& place) {
@@ -71,16 +70,24 @@ Demonstration& Demonstration::Drag(Node& piece, const Node& place) {
   PressAt(PlaceOf(piece) + kGrip);
   Travel(*hand_, goal + kGrip, kCarrySeconds);
   Move(piece, piece.Parent()->FromWorld(GetNode().ToWorld(goal)), kCarrySeconds);
-  Lift();
-  return *this;
+  return LetGo();
 }
 
-Demonstration& Demonstration::Swipe(Vec2 from, Vec2 to) {
-  PressAt(from);
+Demonstration& Demonstration::Swipe(Vec2 from, Vec2 to) { return Hold(from, 0).Slide(to).LetGo(); }
+
+Demonstration& Demonstration::Hold(Vec2 place, double seconds) {
+  PressAt(place);
+  return Wait(seconds);
+}
+
+Demonstration& Demonstration::Slide(Vec2 to) {
   Travel(*hand_, to, kCarrySeconds);
-  Wait(kCarrySeconds);
-  Lift();
-  return *this;
+  return Wait(kCarrySeconds);
+}
+
+Demonstration& Demonstration::LetGo() {
+  Change(*hand_, Property::kScale, kHandScale, kPressSeconds);
+  return Wait(2 * kPressSeconds);
 }
 
 Demonstration& Demonstration::Move(Node& piece, Vec2 to, double seconds) {
@@ -176,11 +183,6 @@ void Demonstration::PressAt(Vec2 place) {
   Change(*hand_, Property::kScale, kPressedHandScale, kPressSeconds);
   Wait(kPressSeconds);
   Ripple(place, 4);
-}
-
-void Demonstration::Lift() {
-  Change(*hand_, Property::kScale, kHandScale, kPressSeconds);
-  Wait(2 * kPressSeconds);
 }
 
 }  // namespace lyrabee

@@ -35,6 +35,10 @@ class Demonstration : public Component {
   Demonstration& Drag(Node& piece, const Node& place);
   /// The bare hand strokes the page, from one point of it to another.
   Demonstration& Swipe(Vec2 from, Vec2 to);
+  /// The same in single steps, for something to happen in between.
+  Demonstration& Hold(Vec2 place, double seconds);
+  Demonstration& Slide(Vec2 to);
+  Demonstration& LetGo();
   /// The piece travels by itself to a point in its parent's space: what an answer sets off.
   Demonstration& Move(Node& piece, Vec2 to, double seconds = 0.6);
   /// The piece is not there until now, or no longer there from now on.
@@ -58,7 +62,6 @@ class Demonstration : public Component {
   void Throb(Node& piece, double factor, double seconds, double delay = 0);
   void Ripple(Vec2 place, double scale, double delay = 0);
   void PressAt(Vec2 place);
-  void Lift();
 
   struct Track {
     Ref<Node> node;

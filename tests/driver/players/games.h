@@ -25,8 +25,10 @@ inline constexpr Game kGames[] = {
     {"train", 1, 3, {8, 8, 6}},
 
     // Step 2.
+    {"rain", 2, 1, {10, 10, 6}},
 
     // Step 3.
+    {"car_race", 3, 2, {10, 10, 6}},
 };
 
 }  // namespace lyrabee::driver
