@@ -12,6 +12,7 @@
 #include "games/dino/dino_scene.h"
 #include "games/rain/rain_scene.h"
 #include "games/train/train_scene.h"
+#include "games/underwater/underwater_scene.h"
 #include "shell/scenes/debug_launcher.h"
 #include "shell/scenes/main_scene.h"
 #include "shell/scenes/start_scenes.h"
@@ -43,6 +44,7 @@ void DefineScenes() {
   Scenes::Define(GLOBAL::ActSceneName(ActCode::StoryFolio), StoryBookFolio::BuildStoryFolioScene);
 
   // Games.
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Underwater), UnderWater::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Dino), gameDino::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Train), Train::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Rainy), Rainy::BuildScene);

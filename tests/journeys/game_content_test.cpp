@@ -92,7 +92,7 @@ TEST_P(GameContent, WithoutAQuestionToAskItSaysSoAndGoesHome) {
   const LessonOnDevice lesson(app);
   lesson.SetSentences({kTooLong});
   ExpectErrorThenMap(app, 3);
-  lesson.KeepWords(1);
+  lesson.KeepWords(app.game.fewest_words - 1);
   ExpectErrorThenMap(app, 1);
 }
 

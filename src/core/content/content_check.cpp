@@ -48,6 +48,8 @@ bool DataManager::IsPlayable(ActCode code) const {
       return data->SongInfo && !data->SongInfo->SongList.empty();
     case ActCode::Game_Train:
       return HasWords(*data, kFewestWordsForTheTrain) && HasSentences(*data);
+    case ActCode::Game_Underwater:  // It shows a picture twice when it must.
+      return HasWords(*data, 1) && HasSentences(*data);
     default:
       return !GLOBAL::IsGame(code) || (HasWords(*data, kFewestWordsForAChoice) && HasSentences(*data));
   }

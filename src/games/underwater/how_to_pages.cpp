@@ -62,11 +62,11 @@ void BuildSentencePage(Node& page) {
   hand.Approve(*tiles.back());
 }
 
-/// Only an answer ends a bubble level's hint, so it stands between the bubbles and below the fish.
-Template BetweenTheBubbles(Template build) {
-  return [build = std::move(build)](Node& page) {
+/// Only an answer ends a bubble level's hint, so it stands between the bubbles.
+Template BetweenTheBubbles(Template build, float y) {
+  return [build = std::move(build), y](Node& page) {
     build(page);
-    page.GetInParents<Container::CommonUI_Affordance>()->StandAside({0, -220}, 0.52F);
+    page.GetInParents<Container::CommonUI_Affordance>()->StandAside({0, y}, 0.52F);
   };
 }
 
@@ -75,7 +75,9 @@ Template BetweenTheBubbles(Template build) {
 std::vector<Template> GuidePages() { return {BuildSoundPage, BuildWordPage, BuildSentencePage}; }
 
 std::vector<Template> HintPages() {
-  return {BetweenTheBubbles(BuildSoundPage), BetweenTheBubbles(BuildWordPage), BuildSentencePage};
+  constexpr float kOverTheDiver = 195;
+  constexpr float kUnderTheFish = -135;
+  return {BetweenTheBubbles(BuildSoundPage, kOverTheDiver), BetweenTheBubbles(BuildWordPage, kUnderTheFish), BuildSentencePage};
 }
 
 }  // namespace lyrabee::UnderWater

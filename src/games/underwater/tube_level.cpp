@@ -41,7 +41,7 @@ void UnderWater_Tube::Init() {
 void UnderWater_Tube::QuestionInit() {
   QuestionList.clear();
   if (const auto lesson = Container::DataManager::Instance().GetCurLessonData()) {
-    QuestionList = PlayableSentences(*lesson, 1);
+    QuestionList = PlayableSentences(*lesson, /*fewest_tiles=*/1);
     ShuffleUtill::ShuffleList(QuestionList);
   }
 }

@@ -8,10 +8,13 @@
 #include "games/underwater/intro.h"
 #include "games/underwater/scenery.h"
 #include "games/underwater/tube_level.h"
+#include "shell/kit/boards.h"
 #include "shell/kit/buttons.h"
 #include "shell/kit/cards.h"
 #include "shell/kit/scenery.h"
 #include "shell/overlay/activity_game_title.h"
+#include "shell/overlay/common_ui.h"
+#include "shell/overlay/feedback.h"
 #include "shell/overlay/how_to.h"
 
 namespace lyrabee::UnderWater {
@@ -149,15 +152,16 @@ UnderWater_Bubble& BuildBubbleLevels(Node& panel, const Lagoon& lagoon, Node& su
 }
 
 UnderWater_Tube_Group& AddTubeRow(Node& panel) {
-  constexpr int kSize = 108;
-  auto row = panel.Add<Grid>("Tubes", {.cell = {112, 0}}).At(432, 446);
+  constexpr int kSize = 80;
+  auto tray = kit::Tray(panel, "Tubes", 310).At(452, 452);
+  auto row = tray.Add<Grid>("Row", {.cell = {88, 0}}).At(0, 6);
   UnderWater_Tube_Group::Setup setup{.gridTubes = row};
   for (int i = 0; i < UnderWater_Tube_Group::MAX_TUBE_COUNT; ++i) {
     auto tube = row.Add(Numbered("Tube", i)).Add<Picture>("Ring", "games/underwater/tube").Sized(kSize, kSize);
     setup.arTubes[i] = tube.Attach<TweenSpriteSize>(
         {.From_Width = 2 * kSize, .To_Width = kSize, .From_Height = 2 * kSize, .To_Height = kSize});
   }
-  return row.Attach<UnderWater_Tube_Group>(std::move(setup));
+  return tray.Attach<UnderWater_Tube_Group>(std::move(setup));
 }
 
 UnderWater_Tube& BuildTubeLevel(Node& panel, const Lagoon& lagoon, Node& surfaced, ActivityGuide& guide) {
@@ -191,6 +195,9 @@ void BuildScene(Node& scene) {
   auto end_character = AddSurfacedDiver(sea, "Surfaced");
   auto end_tube = AddSurfacedDiver(sea, "SurfacedWithTubes", {{-400, -70}, {380, -110}});
   const Lagoon lagoon{.spBackground = sea, .objCharacter = AddDiver(scene)};
+
+  // The middle of the screen is where the diver swims its lap.
+  Container::CommonUI::Instance().objFeedback->PlaceWords({0, -330});
 
   auto panels = scene.Add("Panels");
   auto guide = AddActivityGuide(scene, GuidePages());

@@ -14,6 +14,9 @@ constexpr double kDragSeconds = 1.4;
 
 void CommonUI_Affordance::StartAffordance(const Template& guide_object) {
   StopAffordance();
+  ui_.objFrame->SetPosition({});
+  ui_.objFrame->SetScale(1);
+  ui_.objShade->SetActive(true);
   objGuide = ui_.objBoard->Spawn("Demonstration", guide_object).Scaled(kGuideScale);
   ui_.objFrame->SetActive(true);
   StartCount();
@@ -43,6 +46,12 @@ void CommonUI_Affordance::StopAffordance() {
   ui_.objFrame->SetActive(false);
   ui_.objAffodance->SetActive(false);
   SetActive(false);
+}
+
+void CommonUI_Affordance::StandAside(Vec2 position, float scale) const {
+  ui_.objFrame->SetPosition(position);
+  ui_.objFrame->SetScale(scale);
+  ui_.objShade->SetActive(false);
 }
 
 void CommonUI_Affordance::StartCount() {

@@ -19,6 +19,8 @@ class CommonUI_Affordance : public Component {
     /// The board with its frame, and the place on it for a demonstration.
     Ref<Node> objFrame;
     Ref<Node> objBoard;
+    /// Dims the screen around the board.
+    Ref<Node> objShade;
     /// By `Affordance_Type`. Their positions are their finger tips.
     std::vector<Ref<Node>> arHands;
   };
@@ -27,6 +29,9 @@ class CommonUI_Affordance : public Component {
   void StartAffordance(const Template& guide_object);
   void StartAffordance(Affordance_Type eType, const std::vector<Vec2>& positions);
   void StopAffordance();
+  /// For a hint that stays until the child answers: makes the board small, and leaves the screen undimmed. A
+  /// page calls it while it is built.
+  void StandAside(Vec2 position, float scale) const;
 
   bool IsShowAffordance = false;
 

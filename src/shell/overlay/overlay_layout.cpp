@@ -29,7 +29,7 @@ Placed<CommonUI_Affordance> AddHint(Node& overlay) {
   auto hint = overlay.Add("Hint");
   auto shown = hint.Add("Layer");
   auto frame = shown.Add("Frame");
-  frame.Add<Swatch>("Shade", kit::kDim.WithAlpha(0.4F)).Sized(kDesignSize);
+  auto shade = frame.Add<Swatch>("Shade", kit::kDim.WithAlpha(0.4F)).Sized(kDesignSize);
   auto board = AddHowToBoard(frame.Add("Popping").With<PopsIn>(), "Board").At(-10, 10);
 
   auto touch = AddHand(shown, "TouchHand");
@@ -37,6 +37,7 @@ Placed<CommonUI_Affordance> AddHint(Node& overlay) {
   return hint.Attach<CommonUI_Affordance>({.objAffodance = shown,
                                            .objFrame = frame,
                                            .objBoard = WindowOf(board),
+ .objShade = shade,
                                            .arHands = {touch, AddHand(shown, "DragHand", true)}});
 }
 

@@ -14,6 +14,8 @@ struct Game {
   int lesson;
   /// What the server is sent for each stage when it is won without a miss.
   std::array<int, 3> points;
+  /// A lesson with fewer words than this is refused.
+  int fewest_words = 2;
 };
 
 /// The game's place among a lesson's activities, as `OpenLesson` counts.
@@ -21,6 +23,7 @@ inline constexpr int kGamePosition = 4;
 
 inline constexpr Game kGames[] = {
     // Step 1.
+    {"underwater", 1, 1, {10, 10, 6}, 1},
     {"dino", 1, 2, {10, 10, 6}},
     {"train", 1, 3, {8, 8, 6}},
 
