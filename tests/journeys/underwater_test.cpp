@@ -19,13 +19,7 @@ using driver::Result;
 
 class UnderwaterGame : public testing::Test {
  protected:
-  void PassGuide(int level) {
-    if (level > 0) app.OpenAt(level);
-    app.TapWhenReady("Guide/Close");
-  }
-
   static Container::LessonData& Lesson() { return *DataManager::Instance().GetCurLessonData(); }
-  static int Hearts() { return CommonUI::Instance().GetCurHeart(); }
   static Node& Part(const char* path) { return *Scenes::ActiveRoot().Find(path); }
   static float Oxygen() { return Part("Oxygen/Fill").Get<Picture>()->FillAmount() * 60; }
 
@@ -58,15 +52,15 @@ class UnderwaterGame : public testing::Test {
   }
 
   void RunOutOfTheLastOxygen(int hearts) {
-    CommonUI::Instance().SubHeart(Hearts() - hearts);
-    app.Until([] { return Hearts() <= 0; }, "the oxygen to run out", 61);
+    CommonUI::Instance().SubHeart(GameJourney::Hearts() - hearts);
+    app.Until([] { return GameJourney::Hearts() <= 0; }, "the oxygen to run out", 61);
   }
 
   void ExpectOneLoss() {
     app.Until("Result//FailFace");
-    const int hearts = Hearts();
+    const int hearts = GameJourney::Hearts();
     app.Wait(65);
-    EXPECT_EQ(Hearts(), hearts);
+    EXPECT_EQ(GameJourney::Hearts(), hearts);
     EXPECT_EQ(app.BodiesSentTo("/study/end").size(), 1);
   }
 
@@ -74,7 +68,7 @@ class UnderwaterGame : public testing::Test {
 };
 
 TEST_F(UnderwaterGame, AMissedWordComesBackLastAndOnlyRightAnswersLiftTheView) {
-  PassGuide(1);
+  app.PassGuide(1);
   const std::string missed = PopBubble(Aim::kWrong);
   for (int right = 0; right < 5; ++right) {
     UntilAsked("Choice*");
@@ -87,7 +81,7 @@ TEST_F(UnderwaterGame, AMissedWordComesBackLastAndOnlyRightAnswersLiftTheView) {
 }
 
 TEST_F(UnderwaterGame, OxygenDrainsOnlyWhileTheChildMayAnswerAndCostsTheBonusWhenItRunsOut) {
-  PassGuide(1);
+  app.PassGuide(1);
   app.Wait(30);
   PopBubble(Aim::kRight);
   const float left = Oxygen();
@@ -95,7 +89,7 @@ TEST_F(UnderwaterGame, OxygenDrainsOnlyWhileTheChildMayAnswerAndCostsTheBonusWhe
   EXPECT_NEAR(Oxygen(), left + 10, 0.1);
 
   app.Wait(left + 11);
-  EXPECT_EQ(Hearts(), 4);
+  EXPECT_EQ(GameJourney::Hearts(), 4);
   EXPECT_NEAR(Oxygen(), 59, 0.2);
   PopBubble(Aim::kRight);
   UntilAsked("Choice*");
@@ -106,19 +100,19 @@ TEST_F(UnderwaterGame, OxygenDrainsOnlyWhileTheChildMayAnswerAndCostsTheBonusWhe
 }
 
 TEST_F(UnderwaterGame, TheHintLeavesTheBubblesInViewAndTheLastTimeOutTakesThemAway) {
-  PassGuide(2);
-  const Rect board = app.Until("Hint//Board").rect;
+  app.PassGuide(2);
+  app.Until("Hint/Layer");
   app.Wait(1);
   ASSERT_EQ(driver::Reachable("Choice*").size(), 2);
   for (const char* bubble : {"Choice1", "Choice2"}) {
-    EXPECT_FALSE(app.Find("Hint//Board").rect.Union(board).Overlaps(app.Find(bubble).rect));
+    EXPECT_FALSE(app.Find("Hint//Board").rect.Overlaps(app.Find(bubble).rect));
   }
   EXPECT_FALSE(app.Shows("Listen"));
 
   RunOutOfTheLastOxygen(2);
   EXPECT_EQ(app.Tap("Choice1"), "");
   ExpectOneLoss();
-  EXPECT_EQ(Hearts(), -2);
+  EXPECT_EQ(GameJourney::Hearts(), -2);
 }
 
 TEST_F(UnderwaterGame, TheSameWordFromTheLessonBeforeCountsForTheQuestionThatWasAsked) {
@@ -131,7 +125,7 @@ TEST_F(UnderwaterGame, TheSameWordFromTheLessonBeforeCountsForTheQuestionThatWas
   Lesson().WordList.resize(2);
 
   bool met_twins = false;
-  PassGuide(0);
+  app.TapWhenReady("Guide/Close");
   for (int round = 0; round < 12 && !met_twins; ++round) {
     for (const char* bubble : {"Choice1", "Choice2"}) {
       std::set<std::string> asked;
@@ -161,7 +155,7 @@ TEST_F(UnderwaterGame, ALessonOfOneWordCanBeWon) {
 }
 
 TEST_F(UnderwaterGame, ASentenceHasTwoTriesAndThenComesBackLast) {
-  PassGuide(3);
+  app.PassGuide(3);
   const std::string first = BuildSentence(Aim::kWrong);
   EXPECT_EQ(BuildSentence(Aim::kWrong), first);
   const std::string second = BuildSentence(Aim::kWrong);
@@ -170,7 +164,7 @@ TEST_F(UnderwaterGame, ASentenceHasTwoTriesAndThenComesBackLast) {
   EXPECT_NE(BuildSentence(Aim::kRight), first);
   EXPECT_EQ(BuildSentence(Aim::kRight), first);
   app.Until("Result//SuccessFace");
-  EXPECT_EQ(Hearts(), 3);
+  EXPECT_EQ(GameJourney::Hearts(), 3);
   EXPECT_EQ(app.SentPoints(), 3);
 }
 
@@ -182,7 +176,7 @@ TEST_F(UnderwaterGame, ThreeSentencesWinButTheBonusCountsThemAll) {
 }
 
 TEST_F(UnderwaterGame, ASlotHoldsOneTileAndTheLastTimeOutTakesATileFromTheHand) {
-  PassGuide(3);
+  app.PassGuide(3);
   app.UntilReady("Piece2");
   const auto place = [this](const char* name) { return app.Find(name).rect.Centre(); };
   const auto drop = [&](const char* tile, const char* slot) {

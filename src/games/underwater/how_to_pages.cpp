@@ -77,7 +77,8 @@ std::vector<Template> GuidePages() { return {BuildSoundPage, BuildWordPage, Buil
 std::vector<Template> HintPages() {
   constexpr float kOverTheDiver = 195;
   constexpr float kUnderTheFish = -135;
-  return {BetweenTheBubbles(BuildSoundPage, kOverTheDiver), BetweenTheBubbles(BuildWordPage, kUnderTheFish), BuildSentencePage};
+  return {BetweenTheBubbles(BuildSoundPage, kOverTheDiver), BetweenTheBubbles(BuildWordPage, kUnderTheFish),
+          BuildSentencePage};
 }
 
 }  // namespace lyrabee::UnderWater

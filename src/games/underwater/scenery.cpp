@@ -26,7 +26,10 @@ void AddLittleFish(Node& water, Vec2 position, float scale, const kit::Tone& ton
 }
 
 void AddJellyfish(Node& water, Vec2 position, float scale) {
-  AddCreature(water, "jellyfish", 1).At(position).Scaled(scale).With<Sway>({.offset = {8, 34}, .seconds = 5.2});
+  AddCreature(water, "jellyfish", 1)
+      .At(position)
+      .Scaled(scale)
+      .With<Sway>({.offset = {8, 34}, .seconds = 5.2});
 }
 
 }  // namespace

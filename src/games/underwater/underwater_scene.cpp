@@ -63,7 +63,9 @@ UnderWater_Character& AddDiver(Node& scene) {
 /// The diver at the surface, with `spare_tubes` bobbing beside it.
 Placed<Node> AddSurfacedDiver(Node& sea, std::string name, const std::vector<Vec2>& spare_tubes = {}) {
   auto surfaced = sea.Add(std::move(name)).At(0, kWaterLineY).Hidden();
-  surfaced.Add<Picture>("Ripple", "games/underwater/ripple").At(0, -20).With<Sway>({.grow = 0.12, .seconds = 1.2});
+  surfaced.Add<Picture>("Ripple", "games/underwater/ripple")
+      .At(0, -20)
+      .With<Sway>({.grow = 0.12, .seconds = 1.2});
   AddDiverFigure(surfaced, "Figure", "Float").At(0, 140).Scaled(0.75);
   for (const Vec2 place : spare_tubes) {
     surfaced.Add<Picture>("Tube", "games/underwater/tube")
@@ -98,7 +100,10 @@ TweenSpriteSize& AddStartSign(Node& panel) {
   const auto beep = [sign](const char* name) {
     return Action<>{sign, [clip = Sound(name)] { Container::SoundManager::Instance().Play(clip); }};
   };
-  sign->Define("Start").Cue(0.35, beep("common/count")).Cue(0.7, beep("common/count")).Cue(1.05, beep("common/go"));
+  sign->Define("Start")
+      .Cue(0.35, beep("common/count"))
+      .Cue(0.7, beep("common/count"))
+      .Cue(1.05, beep("common/go"));
   return sign.Attach<TweenSpriteSize>(
       {.From_Width = 500, .To_Width = 720, .From_Height = 264, .To_Height = 380, .Duration = 0.4F});
 }
@@ -136,7 +141,8 @@ UnderWater_Intro& BuildIntro(Node& panel, const Lagoon& lagoon, Node& end_charac
        .acDive = Sound("games/underwater/dive")});
 }
 
-UnderWater_Bubble& BuildBubbleLevels(Node& panel, const Lagoon& lagoon, Node& surfaced, ActivityGuide& guide) {
+UnderWater_Bubble& BuildBubbleLevels(Node& panel, const Lagoon& lagoon, Node& surfaced,
+                                     ActivityGuide& guide) {
   auto fish = AddWordFish(panel);
   UnderWater_Bubble::Setup setup{
       .trCharBasePos = panel.Add("BasePoint").At(kWaitingPlace),
@@ -153,11 +159,12 @@ UnderWater_Bubble& BuildBubbleLevels(Node& panel, const Lagoon& lagoon, Node& su
 
 UnderWater_Tube_Group& AddTubeRow(Node& panel) {
   constexpr int kSize = 80;
-  auto tray = kit::Tray(panel, "Tubes", 310).At(452, 452);
+  auto tray = kit::Tray(panel, "Tubes", 310).At(452, 452).Tinted(kit::kSky.light);
   auto row = tray.Add<Grid>("Row", {.cell = {88, 0}}).At(0, 6);
   UnderWater_Tube_Group::Setup setup{.gridTubes = row};
   for (int i = 0; i < UnderWater_Tube_Group::MAX_TUBE_COUNT; ++i) {
-    auto tube = row.Add(Numbered("Tube", i)).Add<Picture>("Ring", "games/underwater/tube").Sized(kSize, kSize);
+    auto tube =
+        row.Add(Numbered("Tube", i)).Add<Picture>("Ring", "games/underwater/tube").Sized(kSize, kSize);
     setup.arTubes[i] = tube.Attach<TweenSpriteSize>(
         {.From_Width = 2 * kSize, .To_Width = kSize, .From_Height = 2 * kSize, .To_Height = kSize});
   }
@@ -197,7 +204,7 @@ void BuildScene(Node& scene) {
   const Lagoon lagoon{.spBackground = sea, .objCharacter = AddDiver(scene)};
 
   // The middle of the screen is where the diver swims its lap.
-  Container::CommonUI::Instance().objFeedback->PlaceWords({0, -330});
+  Container::CommonUI::Instance().objFeedback->PlaceWords({0, -375}, 0.62F);
 
   auto panels = scene.Add("Panels");
   auto guide = AddActivityGuide(scene, GuidePages());

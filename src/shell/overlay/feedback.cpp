@@ -80,8 +80,9 @@ void CommonUI_Feedback::ShowFeedback(FeedbackType type, Action<> callback) {
   }
 }
 
-void CommonUI_Feedback::PlaceWords(Vec2 position) {
-  for (const auto& piece : {ui_.objTryAgain, ui_.objRight}) piece->SetPosition(position);
+void CommonUI_Feedback::PlaceWords(Vec2 position, float scale) {
+  ui_.objPlace->SetPosition(position);
+  ui_.objPlace->SetScale(scale);
 }
 
 void CommonUI_Feedback::Hide() {

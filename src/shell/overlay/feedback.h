@@ -40,6 +40,8 @@ class CommonUI_Feedback_Complete : public Component {
 class CommonUI_Feedback : public Component {
  public:
   struct Setup {
+    /// Holds the two pieces that carry words.
+    Ref<Node> objPlace;
     Ref<Node> objTryAgain;
     std::vector<AudioClip> arTryAgainSound;
     Ref<Label> Txt_Worng;
@@ -51,7 +53,7 @@ class CommonUI_Feedback : public Component {
 
   void ShowFeedback(FeedbackType type, Action<> callback = {});
   /// Where praise and "try again" appear, for an activity that has a face or a picture in the middle.
-  void PlaceWords(Vec2 position);
+  void PlaceWords(Vec2 position, float scale = 1);
   /// Ends what is running, without its action, and brings the words back to the middle.
   void Hide();
 

@@ -107,14 +107,16 @@ Design AddBalloonDesign(Node& parent) {
 
 Placed<CommonUI_Feedback> AddFeedbackLayer(Node& overlay, const std::vector<AudioClip>& try_again_voices) {
   auto layer = overlay.Add("Feedback");
-  auto cloud = layer.Add<Picture>("TryAgain", "shell/overlay/retry-cloud");
-  auto splash = layer.Add<Picture>("Praise", "shell/overlay/praise-splash");
+  auto place = layer.Add("Place");
+  auto cloud = place.Add<Picture>("TryAgain", "shell/overlay/retry-cloud");
+  auto splash = place.Add<Picture>("Praise", "shell/overlay/praise-splash");
   auto burst = layer.Add("Complete");
   auto& complete = burst.Attach<CommonUI_Feedback_Complete>(
       {{AddConfettiDesign(burst), AddFireworksDesign(burst), AddBalloonDesign(burst)},
        Sound("common/complete")});
   return layer.Attach<CommonUI_Feedback>(
-      {.objTryAgain = cloud,
+      {.objPlace = place,
+       .objTryAgain = cloud,
        .arTryAgainSound = try_again_voices,
        .Txt_Worng = kit::Line(cloud, "Words", {}, Shout(130, kit::kGrape), 760).At(0, 10),
        .objRight = splash,

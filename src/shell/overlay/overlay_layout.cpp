@@ -37,7 +37,7 @@ Placed<CommonUI_Affordance> AddHint(Node& overlay) {
   return hint.Attach<CommonUI_Affordance>({.objAffodance = shown,
                                            .objFrame = frame,
                                            .objBoard = WindowOf(board),
- .objShade = shade,
+                                           .objShade = shade,
                                            .arHands = {touch, AddHand(shown, "DragHand", true)}});
 }
 
