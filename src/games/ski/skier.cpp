@@ -1,0 +1,49 @@
+#include "games/ski/skier.h"
+
+#include "engine/animation/animator.h"
+#include "games/ski/sounds.h"
+
+namespace lyrabee::gameSki {
+namespace {
+
+constexpr Vec2 kFlightEnd{-2750, 145};
+constexpr float kFlightScale = 3;
+
+}  // namespace
+
+void playerControlScript::ShowForm(bool moving) {
+  ui_.standing->SetActive(!moving);
+  ui_.moving->SetActive(moving);
+}
+
+float playerControlScript::skiJumpPlayer(int lineNum, bool right) {
+  movePlayer();
+  PlaySound(SkiSound::kRun);
+  PlaySound(SkiSound::kTakeOff);
+  ui_.skiJump->CrossFade("skiJump_line_" + std::to_string(lineNum) + (right ? "_correct" : "_incorrect"), 0);
+  return ui_.skiJump->Length();
+}
+
+Routine playerControlScript::CoPose(Ref<Node> pose, Ref<Node> partner, double time) {
+  pose->SetActive(true);
+  partner->SetActive(false);
+  co_await Seconds(time);
+  pose->SetActive(false);
+  partner->SetActive(true);
+}
+
+Routine playerControlScript::co_sentenceCompletePlayer(double time) {
+  Node& flyer = *ui_.complete;
+  const Vec2 start = flyer.Position();
+  flyer.SetActive(true);
+  ui_.idle->SetActive(false);
+  tween::Move(flyer, kFlightEnd, 1, {.ease = Ease::kInQuint});
+  tween::Scale(flyer, kFlightScale, 1, {.ease = Ease::kInQuint});
+  co_await Seconds(time);
+  tween::Cancel(flyer);
+  flyer.SetPosition(start);
+  flyer.SetScale(1);
+  flyer.SetActive(false);
+}
+
+}  // namespace lyrabee::gameSki
