@@ -11,6 +11,7 @@
 #include "games/car_race/race_scene.h"
 #include "games/dino/dino_scene.h"
 #include "games/rain/rain_scene.h"
+#include "games/ski/ski_scene.h"
 #include "games/train/train_scene.h"
 #include "games/underwater/underwater_scene.h"
 #include "shell/scenes/debug_launcher.h"
@@ -49,6 +50,7 @@ void DefineScenes() {
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Train), Train::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Rainy), Rainy::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Racing), Racing::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Ski_Jump), gameSki::BuildScene);
 
   // The song.
   Scenes::Define(GLOBAL::ActSceneName(ActCode::ListenPreform), ListenPreform::BuildScene);

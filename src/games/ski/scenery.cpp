@@ -17,13 +17,13 @@ Placed<Puppet> AddSkierBack(Node& parent, std::string name, std::string state) {
 
 void AddSnowfall(Node& parent) {
   parent
-      .Add<Particles>("Snow", {.arts = {"shell/kit/dot"},
+      .Add<Particles>("Snow", {.arts = {"games/ski/snowflake"},
                                .rate = 3,
                                .prewarm = true,
                                .seconds = {8, 10},
                                .speed = {60, 100},
                                .degrees = {250, 280},
-                               .scale = {0.25, 0.5}})
+                               .scale = {0.3, 0.65}})
       .At(0, 560)
       .Sized(kDesignSize.x, 1);
 }

@@ -21,6 +21,7 @@ using Container::CommonButtonType;
 using Container::DataManager;
 
 constexpr int kFirstLessonToRecall = 3;
+constexpr int kShortestSentence = 1;
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void gameSkiManager::OnStart() {
 bool gameSkiManager::HasQuestions() const {
   if (!lessonData) return false;
   // A word makes a question only with another to tell it from.
-  return stageNum == SENTENCE ? !PlayableSentences(*lessonData).empty() : lessonData->WordList.size() > 1;
+  return stageNum == SENTENCE ? !PlayableSentences(*lessonData, kShortestSentence).empty() : lessonData->WordList.size() > 1;
 }
 
 void gameSkiManager::fn_init() {
@@ -101,7 +102,7 @@ void gameSkiManager::fn_initQuestion() {
 }
 
 void gameSkiManager::fn_initSentence() {
-  listSentence = PlayableSentences(*lessonData);
+  listSentence = PlayableSentences(*lessonData, kShortestSentence);
   ShuffleUtill::ShuffleList(listSentence);
 }
 

@@ -12,7 +12,9 @@
 namespace lyrabee::gameSki {
 namespace {
 
+/// A stage whose question is heard. Its answer shows low on the screen, so the praise goes high.
 SkiStage& WithListenButton(SkiStage& stage) {
+  stage.feedback_place = {0, 160};
   stage.btnListen = kit::RoundButton(stage.GetNode(), "Listen", kit::kListen).At(kit::kBottomRight);
   return stage;
 }

@@ -1,5 +1,7 @@
 #include "games/ski/ski_stage.h"
 
+#include "shell/overlay/feedback.h"
+
 namespace lyrabee::gameSki {
 
 Tween FadeIn(Node& node) {
@@ -11,6 +13,7 @@ Tween FadeIn(Node& node) {
 void SkiStage::fn_setStage() {
   if (!std::exchange(isInit, true)) {
     SetActive(true);
+    Overlay().objFeedback->PlaceWords(feedback_place);
     fn_init();
   }
   SetQuestion();

@@ -39,6 +39,8 @@ class SkiStage : public Component {
   Ref<gameSkiManager> gm;
   /// Null in the stage whose question is read.
   Ref<Button> btnListen;
+  /// Where praise and "try again" appear.
+  Vec2 feedback_place;
 
  protected:
   /// Resets the stage and draws its questions.

@@ -1,5 +1,7 @@
 #include "games/ski/skier.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "games/ski/sounds.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr Vec2 kFlightEnd{-2750, 145};
 constexpr float kFlightScale = 3;
+/// He creeps off, and then he is gone.
+constexpr float kFlightPower = 5;
 
 }  // namespace
 
@@ -37,8 +41,12 @@ Routine playerControlScript::co_sentenceCompletePlayer(double time) {
   const Vec2 start = flyer.Position();
   flyer.SetActive(true);
   ui_.idle->SetActive(false);
-  tween::Move(flyer, kFlightEnd, 1, {.ease = Ease::kInQuint});
-  tween::Scale(flyer, kFlightScale, 1, {.ease = Ease::kInQuint});
+  const auto fly = [&flyer, start](float t) {
+    const float share = std::pow(t, kFlightPower);
+    flyer.SetPosition(start + (kFlightEnd - start) * share);
+    flyer.SetScale(Lerp(1.0F, kFlightScale, share));
+  };
+  tween::Value(flyer, 0, 1, 1, {&flyer, fly});
   co_await Seconds(time);
   tween::Cancel(flyer);
   flyer.SetPosition(start);

@@ -56,6 +56,10 @@ void exampleControlScript::EnableTiles(bool flag) {
   for (const Tile& tile : childItem) tile->SetEnabled(flag);
 }
 
+void exampleControlScript::resetAllItems() {
+  for (const Tile& tile : childItem) resetItem(tile);
+}
+
 void exampleControlScript::Lift(Tile tile) {
   tween::Cancel(tile->GetNode());
   tile->GetNode().SetDepth(kLiftedDepth);

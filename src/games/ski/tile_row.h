@@ -21,6 +21,8 @@ class exampleControlScript : public Component {
   /// The words as the row now reads.
   std::vector<std::string> Words() const;
   void EnableTiles(bool flag);
+  /// Sends every tile to its slot.
+  void resetAllItems();
 
  protected:
   void OnAttach() override;

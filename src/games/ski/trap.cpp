@@ -34,7 +34,7 @@ void trapControlScript::Fill(float amount) {
 }
 
 void trapControlScript::Approach() {
-  tween::Fade(*ui_.warning->GetNode().Parent(), 0, kSignSeconds, {.ease = Ease::kInQuint});
+  tween::Fade(*ui_.warning->GetNode().Parent(), 0, kSignSeconds, {.ease = Ease::kInQuart});
   scaleID = tween::Scale(GetNode(), kNearScale, kApproachSeconds, {.ease = Ease::kInQuad});
   moveID = tween::Move(GetNode(), endPoint.at(ui_.index - 1), kApproachSeconds,
                        {.ease = Ease::kInQuad, .then = {this, &trapControlScript::Finish}});
@@ -45,9 +45,9 @@ void trapControlScript::Finish() {
   finished_.RunOnce();
 }
 
-void trapControlScript::stop() {
-  moveID.SetPaused(true);
-  scaleID.SetPaused(true);
+void trapControlScript::SetPaused(bool paused) {
+  moveID.SetPaused(paused);
+  scaleID.SetPaused(paused);
 }
 
 void trapControlScript::fn_resetTrap() {

@@ -28,7 +28,8 @@ class trapControlScript : public Component {
 
   /// Traps of a greater `depth` draw over the others. `finished` runs when this one has gone by.
   void move(double delayTime, int depth, Action<> finished);
-  void stop();
+  void stop() { SetPaused(true); }
+  void resume() { SetPaused(false); }
   void fn_resetTrap();
 
  protected:
@@ -37,6 +38,7 @@ class trapControlScript : public Component {
  private:
   void Fill(float amount);
   void Approach();
+  void SetPaused(bool paused);
   void Finish();
 
   Setup ui_;

@@ -66,7 +66,7 @@ Animator& AddTrees(Node& bg) {
 }
 
 Placed<Node> AddArch(Node& stage, std::string name, const char* art) {
-  auto arch = stage.Add(std::move(name)).At(0, -290);
+  auto arch = stage.Add(std::move(name)).At(0, -290).AtDepth(1);  // The skier passes under it.
   arch.Add<Picture>("Picture", art).At(0, 180);
   return arch;
 }

@@ -20,15 +20,6 @@ ActionSoundManager& AddSoundBank(Node& stage, const std::vector<std::string>& na
   return stage.Add<ActionSoundManager>("Sounds", std::move(clips));
 }
 
-Placed<Puppet> AddStartSign(Node& stage) {
-  auto sign = stage.Add<Puppet>("StartSign", "games/stage_template/start_sign").At(0, 60).Hidden();
-  const auto beep = [&bank = AddSoundBank(sign, {"common/count", "common/go"})](const char* name) {
-    return Action<>{&bank, [&bank, name] { bank.PlaySound(name); }};
-  };
-  sign->Define("Start").Cue(0.35, beep("count")).Cue(0.7, beep("count")).Cue(1.05, beep("go"));
-  return sign;
-}
-
 Placed<ActivityGuide> AddGuide(Node& stage, const std::vector<Template>& pages) {
   auto guide = AddActivityGuide(stage, pages);
   Node& root = guide;
@@ -69,6 +60,15 @@ StageParts AddStageParts(Node& stage, const StageId& id, const StageLook& look) 
   parts.guide = AddGuide(stage, look.guide);
   parts.gameTitleScript = AddActivityGameTitle(stage);
   return parts;
+}
+
+Placed<Puppet> AddStartSign(Node& stage) {
+  auto sign = stage.Add<Puppet>("StartSign", "games/stage_template/start_sign").At(0, 60).Hidden();
+  const auto beep = [&bank = AddSoundBank(sign, {"common/count", "common/go"})](const char* name) {
+    return Action<>{&bank, [&bank, name] { bank.PlaySound(name); }};
+  };
+  sign->Define("Start").Cue(0.35, beep("count")).Cue(0.7, beep("count")).Cue(1.05, beep("go"));
+  return sign;
 }
 
 Placed<Picture> AddTimeGauge(Node& stage) {

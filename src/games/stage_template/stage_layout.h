@@ -10,6 +10,7 @@
 namespace lyrabee {
 
 class Picture;
+class Puppet;
 
 /// Builds one stage into its root: scenery, then `AddStageParts`, then the two panels and the controller.
 using StageBuilder = void (*)(Node& stage, const StageId& id);
@@ -32,6 +33,9 @@ struct StageLook {
 
 /// Adds, over what the stage has so far: sound button, touch blocker, start sign, guide and title.
 StageParts AddStageParts(Node& stage, const StageId& id, const StageLook& look);
+
+/// The sign whose state "Start" counts down; hidden at first.
+Placed<Puppet> AddStartSign(Node& stage);
 
 /// The alarm clock and its trough, between Home and the hearts. Returns the part that empties.
 Placed<Picture> AddTimeGauge(Node& stage);

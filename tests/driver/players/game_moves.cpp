@@ -101,6 +101,12 @@ void TapHeardWord(Child& child, int count, const Target& choices) {
   child.driver.Tap(ChoosePicture(child, reachable, child.Heard(kWordPrefix)));
 }
 
+std::vector<std::string> OrderOfTiles(const Child& child, const std::vector<std::string>& tiles) {
+  std::vector<std::string> order = SentenceOf(child, tiles);
+  if (!order.empty() && !child.WantsRight()) std::ranges::rotate(order, order.begin() + 1);
+  return order;
+}
+
 void BuildHeardSentence(Child& child, const Target& pieces, const Target& blanks) {
   std::vector<VisibleNode> loose = Numbered(Reachable(pieces));
   const std::vector<VisibleNode> places = Numbered(blanks.FindAll());
@@ -108,9 +114,8 @@ void BuildHeardSentence(Child& child, const Target& pieces, const Target& blanks
 
   std::vector<std::string> texts;
   for (const VisibleNode& piece : loose) texts.push_back(TextOn(piece).value_or(""));
-  std::vector<std::string> order = SentenceOf(child, texts);
+  const std::vector<std::string> order = OrderOfTiles(child, texts);
   if (order.empty()) return;
-  if (!child.WantsRight()) std::ranges::rotate(order, order.begin() + 1);
 
   child.ForgetSounds();
   for (std::size_t place = 0; place < places.size(); ++place) {
