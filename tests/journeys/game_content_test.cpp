@@ -1,17 +1,12 @@
-#include <fmt/core.h>
-
-#include "base/files.h"
-#include "base/text.h"
 #include "core/account/account_manager.h"
 #include "core/account/lesson_manager.h"
-#include "core/content/data_manager.h"
 #include "driver/play.h"
 #include "journeys/game_journey.h"
+#include "journeys/lesson_on_device.h"
 
 namespace lyrabee::test {
 namespace {
 
-using Container::DataManager;
 using driver::Aim;
 using driver::Result;
 using GLOBAL::GAME_STAGE_COUNT;
@@ -19,42 +14,6 @@ using GLOBAL::GAME_STAGE_COUNT;
 LYRABEE_FOR_EACH_GAME(GameContent);
 
 constexpr const char* kTooLong = "one/two/three/four/five/six/seven";
-
-/// The game's lesson on the device, to be spoilt before it is read again.
-class LessonOnDevice {
- public:
-  explicit LessonOnDevice(GameJourney& app) {
-    app.Open();
-    words_ = DataManager::Instance().GetCurLessonData()->WordList;
-    folder_ = DataManager::Instance().GetLessonPath(app.game.step, app.game.lesson);
-    EnterAsGuest(app);
-    DataManager::Instance().LessonData_AllClear();
-  }
-
-  void KeepWords(int count) const {
-    std::vector<std::string> rows;
-    for (int i = 0; i < count; ++i) {
-      rows.push_back(
-          fmt::format(R"({{"Word": "{}", "Highlight": "{}"}})", words_[i].Word, words_[i].Highlight));
-    }
-    WriteRows(GLOBAL::JSON_PATH_WORD, rows);
-  }
-
-  void SetSentences(std::vector<std::string> slices) const {
-    for (std::string& row : slices) row = fmt::format(R"({{"Sentence": "{0}", "SliceInfo": "{0}"}})", row);
-    WriteRows(GLOBAL::JSON_PATH_SENTENCE, slices);
-  }
-
-  void Remove(const char* name) const { EXPECT_TRUE(files::Remove(folder_ + name)); }
-
- private:
-  void WriteRows(const char* name, const std::vector<std::string>& rows) const {
-    EXPECT_TRUE(files::Write(folder_ + name, "[" + text::Join(rows, ",") + "]"));
-  }
-
-  std::string folder_;
-  std::vector<Container::WordData> words_;
-};
 
 void ExpectErrorThenMap(GameJourney& app, int stage) {
   Container::AccountManager::Instance().SaveGameStage(app.game.step, app.game.lesson, stage);

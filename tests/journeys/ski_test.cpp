@@ -2,9 +2,8 @@
 
 #include "driver/players/ski.h"
 
-#include "core/content/data_manager.h"
 #include "driver/players/game_moves.h"
-#include "journeys/game_journey.h"
+#include "journeys/lesson_on_device.h"
 #include "shell/overlay/common_ui.h"
 
 namespace lyrabee::test {
@@ -21,13 +20,8 @@ class SkiGame : public testing::Test {
     app.Tap(Vec2{960, 540});
   }
 
-  /// Plays the sentence stage on these sentences, each a list of tiles.
-  void BeginWithSentences(const std::vector<std::vector<std::string>>& sentences) {
-    app.Open();
-    auto& list = Container::DataManager::Instance().GetCurLessonData()->SentenceData;
-    const AudioClip clip = list.front().acSound;
-    list.clear();
-    for (const auto& tiles : sentences) list.push_back({.SliceInfo = tiles, .acSound = clip});
+  void BeginWithSentences(const std::vector<std::string>& slices) {
+    LessonOnDevice(app).SetSentences(slices);
     PassGuide(3);
   }
 
@@ -91,15 +85,14 @@ TEST_F(SkiGame, ATrapHitsOnceAndTheGatesComeNext) {
 }
 
 TEST_F(SkiGame, EqualTilesCountInEitherPlaceAndManySentencesShareTheLines) {
-  const std::vector<std::string> tiles = {"go", "go", "go", "on"};
-  BeginWithSentences(std::vector(6, tiles));
-  for (int i = 0; i < 6; ++i) Submit(tiles);
+  BeginWithSentences(std::vector<std::string>(6, "go/go/go/on"));
+  for (int i = 0; i < 6; ++i) Submit({"go", "go", "go", "on"});
   app.Until("Result//SuccessFace");
   EXPECT_EQ(app.SentPoints(), 12);
 }
 
 TEST_F(SkiGame, ASentenceMissedTwiceWaitsForTheOthers) {
-  BeginWithSentences({{"a", "b"}, {"a", "b", "c"}});
+  BeginWithSentences({"a/b", "a/b/c"});
   std::vector<std::size_t> asked;
   for (int i = 0; i < 3; ++i) {
     app.UntilReady("example/Done");
@@ -112,7 +105,7 @@ TEST_F(SkiGame, ASentenceMissedTwiceWaitsForTheOthers) {
 }
 
 TEST_F(SkiGame, ListeningAfterTheLastAnswerDoesNothing) {
-  BeginWithSentences({{"go"}});
+  BeginWithSentences({"go"});
   app.UntilReady("Stage3/Listen");
   app.Tap("Stage3/Listen");
   Submit({"go"});

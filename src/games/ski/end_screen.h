@@ -21,7 +21,8 @@ class gameEndScript : public Component {
     Ref<Node> objAmbulance;
     Ref<Node> objFade;
   };
-  explicit gameEndScript(Setup setup) : ui_(std::move(setup)), ambulanceStartPos(ui_.objAmbulance->Position()) {}
+  explicit gameEndScript(Setup setup)
+      : ui_(std::move(setup)), ambulanceStartPos(ui_.objAmbulance->Position()) {}
 
   /// Takes 4.5 s, and leaves the screen up.
   Routine fn_show(int stage, bool isComplete);

@@ -44,7 +44,8 @@ void gameSkiManager::OnStart() {
 bool gameSkiManager::HasQuestions() const {
   if (!lessonData) return false;
   // A word makes a question only with another to tell it from.
-  return stageNum == SENTENCE ? !PlayableSentences(*lessonData, kShortestSentence).empty() : lessonData->WordList.size() > 1;
+  return stageNum == SENTENCE ? !PlayableSentences(*lessonData, kShortestSentence).empty()
+                              : lessonData->WordList.size() > 1;
 }
 
 void gameSkiManager::fn_init() {
@@ -80,7 +81,9 @@ Routine gameSkiManager::CoStart() {
 
 // --- The way out of one ---
 
-Routine gameSkiManager::CoShowEnd(bool isComplete) { return ui_.scriptGameEnd->fn_show(stageNum, isComplete); }
+Routine gameSkiManager::CoShowEnd(bool isComplete) {
+  return ui_.scriptGameEnd->fn_show(stageNum, isComplete);
+}
 
 void gameSkiManager::fn_rePlay() {
   Overlay().HideHeart();

@@ -20,7 +20,9 @@ class bgObjectControlScript : public Component {
     Ref<Node> objEndPoint;
   };
   explicit bgObjectControlScript(Setup setup)
-      : ui_(std::move(setup)), mountain_x_(ui_.objRightMont->X()), arch_place_(ui_.objStartPoint->Position()) {}
+      : ui_(std::move(setup)),
+        mountain_x_(ui_.objRightMont->X()),
+        arch_place_(ui_.objStartPoint->Position()) {}
 
   void fn_init();
   /// Enables `tracking` when the start arch has gone by.

@@ -43,7 +43,8 @@ playerControlScript& AddJumper(Node& stage, const std::vector<soundGameScript::L
   auto jumping = AddSkier(player, "Jumping", "idle").Hidden();
   for (int number = 1; const auto& lane : lanes) {
     auto spray = stage.Add("Spray").At(lane.objExample->Position()).AtDepth(kSprayDepth);
-    auto snow = spray.Add<Particles>("Snow", {.arts = {"shell/kit/particle-puff"}, .seconds = {0.4, 0.7}, .drag = 2});
+    auto snow =
+        spray.Add<Particles>("Snow", {.arts = {"shell/kit/particle-puff"}, .seconds = {0.4, 0.7}, .drag = 2});
     const std::string jump = "skiJump_line_" + std::to_string(number++);
     jumping->Define(jump + "_correct").Cue(kLandingTime, {kit::Sparkles(spray), &Particles::Burst, 18});
     jumping->Define(jump + "_incorrect").Cue(kLandingTime, {snow, &Particles::Burst, 12});

@@ -54,7 +54,8 @@ void wordGameScript::SetQuestion() {
   const Container::WordData& question = gm->listQuestion.front();
   const auto candidates = gm->fn_initExample();
   const int answer_gate = Random::Range(0, kAnswerGates);
-  ui_.label->SetText(Container::DataManager::Convert_Highlight(question.Highlight, "FF0000FF", false, "FFFFFF"));
+  ui_.label->SetText(
+      Container::DataManager::Convert_Highlight(question.Highlight, "FF0000FF", false, "FFFFFF"));
   ui_.objBoard->SetActive(false);
   for (int gate = 0; gate < std::ssize(ui_.objExamples); ++gate) {
     const Container::WordData& word = gate == answer_gate ? question : candidates.at(gate);
@@ -85,7 +86,8 @@ void wordGameScript::fn_moveTrap() {
   for (int i = 0; i < kTrapsPerRun; ++i) {
     Action<> finished;
     if (i == kTrapsPerRun - 1) finished = {this, &wordGameScript::fn_moveExample};
-    ui_.scriptTraps.at(lanes[i])->move(kFirstWarningSeconds + kSecondsBetweenTraps * i, kTrapsPerRun - i, finished);
+    ui_.scriptTraps.at(lanes[i])->move(kFirstWarningSeconds + kSecondsBetweenTraps * i, kTrapsPerRun - i,
+                                       finished);
   }
 }
 

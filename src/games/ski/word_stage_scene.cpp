@@ -103,11 +103,12 @@ void AddRacer(Node& stage, wordGameScript::Setup& setup) {
   setup.arrows = player.Add<Picture>("Arrows", "games/ski/handle").At(0, -72).With<Sway>(kit::kPulse);
   auto figure = player.Add("Figure").At(0, -172).Scaled(0.5);
   auto moving = figure.Add("Moving").Hidden();
-  setup.scriptPlayer = player.Attach<playerControlScript>({.standing = AddSkierBack(figure, "idle", "idle"),
-                                                           .moving = moving,
-                                                           .move = AddSkierBack(moving, "move", "move"),
-                                                           .cheer = AddSkierBack(moving, "complete", "complete").Hidden(),
-                                                           .fail = AddSkierBack(moving, "fail", "fail").Hidden()});
+  setup.scriptPlayer =
+      player.Attach<playerControlScript>({.standing = AddSkierBack(figure, "idle", "idle"),
+                                          .moving = moving,
+                                          .move = AddSkierBack(moving, "move", "move"),
+                                          .cheer = AddSkierBack(moving, "complete", "complete").Hidden(),
+                                          .fail = AddSkierBack(moving, "fail", "fail").Hidden()});
   setup.scriptTracking = stage.Add<dragObjectScript>("Handle").Sized(620, 460);
 }
 
@@ -126,11 +127,12 @@ SkiStage& BuildWordStage(Node& stage, int choices) {
     setup.objMovePoints.push_back(points.Add("Point").At(kSteeringX[i], kSkierY));
     setup.scriptTraps.emplace_back(AddTrap(lanes, i + 1));
   }
-  setup.scriptBg = bg.Attach<bgObjectControlScript>({.objLeftMont = mountains.left,
-                                                     .objRightMont = mountains.right,
-                                                     .treeAnim = trees,
-                                                     .objStartPoint = AddArch(stage, "startPoint", "games/ski/start_gate"),
-                                                     .objEndPoint = AddArch(stage, "endPoint", "games/ski/finish_gate")});
+  setup.scriptBg =
+      bg.Attach<bgObjectControlScript>({.objLeftMont = mountains.left,
+                                        .objRightMont = mountains.right,
+                                        .treeAnim = trees,
+                                        .objStartPoint = AddArch(stage, "startPoint", "games/ski/start_gate"),
+                                        .objEndPoint = AddArch(stage, "endPoint", "games/ski/finish_gate")});
   AddGates(stage, choices == std::ssize(kTwoGates) ? kTwoGates : kThreeGates, setup);
   setup.objBoard = AddBoard(stage).At(0, 285);
   setup.label = kit::LabelOn(*setup.objBoard);

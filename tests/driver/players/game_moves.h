@@ -36,8 +36,8 @@ VisibleNode ChoosePicture(const Child& child, const std::vector<VisibleNode>& ch
 /// Once `count` choices can be reached, taps one for the word that was heard last.
 void TapHeardWord(Child& child, int count, const Target& choices = "Choice*");
 
-/// The tiles in the order of the sentence that was heard last, or out of it, as the aim has it; empty when they
-/// make no sentence of the lesson.
+/// The tiles in the order of the sentence that was heard last, or out of it, as the aim has it; empty when
+/// they make no sentence of the lesson.
 std::vector<std::string> OrderOfTiles(const Child& child, const std::vector<std::string>& tiles);
 
 /// Once the pieces can be reached, drags them all into the blanks: in the order of the sentence that was
