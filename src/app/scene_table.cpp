@@ -17,6 +17,8 @@
 #include "shell/scenes/debug_launcher.h"
 #include "shell/scenes/main_scene.h"
 #include "shell/scenes/start_scenes.h"
+#include "signin/auth/auth_layout.h"
+#include "signin/profile/profile_layout.h"
 #include "song/bench/bench_scenes.h"
 #include "song/listen/listen_scene.h"
 #include "song/performance/performance_scene.h"
@@ -35,6 +37,8 @@ void DefineScenes() {
   Scenes::Define(kDebugLauncherScene, Container::BuildDebugLauncher);
 
   // Sign-in and profiles.
+  Scenes::Define(GLOBAL::SCENE_LOGIN, Veltrano_Auth::BuildAuthScene);
+  Scenes::Define(GLOBAL::SCENE_AVATAR, Container::BuildProfileScene);
 
   // Activities.
   Scenes::Define(GLOBAL::ActSceneName(ActCode::PhonemeIntro), PhonemeIntro::BuildScene);

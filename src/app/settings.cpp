@@ -40,6 +40,8 @@ const char* Base64(const std::string& value) {
   return platform::DecodeBase64(value) ? nullptr : "must be Base64";
 }
 
+const char* AnyText(const std::string& /*value*/) { return nullptr; }
+
 struct Key {
   std::string_view name;
   std::string ServerAddresses::*value;
@@ -63,6 +65,12 @@ constexpr Key kKeys[] = {
     {"find_password_url", &ServerAddresses::find_password_url, WebAddress},
     {"naver_api_url", &ServerAddresses::naver_api_url, ApiAddress},
     {"guest_mail_domain", &ServerAddresses::guest_mail_domain, Name},
+    {"naver_client_id", &ServerAddresses::naver_client_id, AnyText},
+    {"naver_client_secret", &ServerAddresses::naver_client_secret, AnyText},
+    {"naver_client_name", &ServerAddresses::naver_client_name, AnyText},
+    {"analytics_dev_key", &ServerAddresses::analytics_dev_key, AnyText},
+    {"analytics_app_id", &ServerAddresses::analytics_app_id, Name},
+    {"analytics_receiver", &ServerAddresses::analytics_receiver, Name},
 };
 
 /// An empty value is as good as none.

@@ -32,6 +32,14 @@ struct ServerAddresses {
   std::string naver_api_url = "https://openapi.naver.com";
   /// A guest's address is the device's id at this domain. No mail is ever sent there.
   std::string guest_mail_domain = "guest.invalid";
+
+  // The app's registrations with outside services. The secret and the key are never logged.
+  std::string naver_client_id;
+  std::string naver_client_secret;
+  std::string naver_client_name = "Lyrabee";
+  std::string analytics_dev_key = "YOUR_DEV_KEY";
+  std::string analytics_app_id = "org.lyrabee.app";
+  std::string analytics_receiver = "AttributionCallbacks";
 };
 
 /// Holds the flavour and the addresses. The app sets both at boot, before any other service is made.

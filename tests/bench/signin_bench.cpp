@@ -1,0 +1,58 @@
+// The sign-in and profile scenes: their frames while a parent types and a child makes an avatar.
+
+#include "bench/frame_meter.h"
+#include "core/account/global.h"
+#include "driver/play.h"
+#include "engine/scenes.h"
+#include "shell/overlay/common_ui.h"
+
+namespace lyrabee::bench {
+namespace {
+
+const Area kSignIn("signin", [] {
+  return WithDriver([](driver::Driver& app) {
+    Rows rows;
+    const auto watch = [&](const std::string& name, const std::function<void()>& play) {
+      for (const Row& row : FrameRows(name, MeasureFrames(app, play))) rows.push_back(row);
+    };
+    const auto tap = [&](const driver::Target& target, double seconds) {
+      app.Tap(target);
+      app.Wait(seconds);
+    };
+    const auto open = [&](const char* scene) {
+      Scenes::Load(scene);
+      MeasureFrames(app, [&] { app.Wait(0.2); });
+    };
+
+    EnterAsGuest(app);
+    open(GLOBAL::SCENE_LOGIN);
+    watch("sign-in", [&] { app.Wait(4); });
+    watch("typing the address that is hardest to check", [&] {
+      tap("SignUp", 1);
+      tap("EmailCheck/Email", 0);
+      app.Type("ab@");
+      for (int i = 0; i < 96; ++i) app.Type(i % 6 == 5 ? "." : "a");
+    });
+
+    Container::CommonUI::Instance().IsMoveCreateCharacter = true;
+    open(GLOBAL::SCENE_AVATAR);
+    watch("dressing an avatar", [&] {
+      tap("Hub/Draw", 1);
+      tap("Types/Child", 1.5);
+      for (const char* item : {"row_1/item_3", "row_2/item_5", "row_3/item_4"}) tap(item, 1);
+    });
+    tap("Looks/Next", 0);
+    tap("Nickname", 0);
+    app.Type("Mina");
+    tap("SetNick/Next", 0.2);
+    watch("dragging it to the island", [&] {
+      app.Wait(2);
+      app.Drag("IntoMap/Avatar", "Island/Target", 1);
+      app.Wait(1);
+    });
+    return rows;
+  });
+});
+
+}  // namespace
+}  // namespace lyrabee::bench
