@@ -107,9 +107,8 @@ TEST_F(SignIn, AParentJoinsSignsOutAndSignsInAgain) {
   Fill("EmailCheck/Email", kEmail);
   Choose("EmailCheck/Submit");
   Choose("Join/Back");
-  app.UntilReady("EmailCheck/Submit/Face");
+  app.UntilReady("EmailCheck/Back");
   EXPECT_FALSE(app.Find("EmailCheck/Email").pressable) << "an address that has passed is locked";
-  app.Wait(1);
   app.Tap("EmailCheck/Next");
 
   app.TapWhenReady("NameRow/Name");

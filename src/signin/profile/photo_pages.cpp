@@ -66,8 +66,9 @@ void Container_Panel_Login_Album::OnClick_Next() {
 Routine Container_Panel_Login_Album::CoSave() {
   CommonUI::Instance().ShowLoading_Ring();
   co_await Seconds(0.1);
-  const Vec2 size = ui_.spCaptureArea->Size();
-  const Image crop = Masked(Photograph(*ui_.CaptureCam, size), Photograph(*ui_.spCaptureArea, size));
+  const Image view = Photograph(*ui_.CaptureCam, ui_.spCaptureArea->GetNode().Size());
+  const Image mask = LoadDrawing(ui_.spCaptureArea->GetArt().Name()).Rasterize(view.Width(), view.Height());
+  const Image crop = Masked(view, mask);
   ui_.spTestImg->SetArt({});
   LoginUI->CurProfile.Clear();
   LoginUI->SetProfileImg(crop.Named("profile"));

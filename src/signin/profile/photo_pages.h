@@ -18,7 +18,7 @@ class Container_Panel_Login_Album : public ProfilePage {
     Ref<Picture> spTestImg;
     Ref<Node> objClip;
     /// In the middle of the screen. Its size is that of the crop, and its alpha the mask.
-    Ref<Node> spCaptureArea;
+    Ref<Picture> spCaptureArea;
     /// All that the crop may show.
     Ref<Node> CaptureCam;
   };
