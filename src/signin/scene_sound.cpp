@@ -25,7 +25,8 @@ class PlaysWhenShown : public AudioSource {
 }  // namespace
 
 void AddMusic(Node& scene, std::string_view sound) {
-  if (Container::SettingManager::Instance().Info.IsPlayBGM) scene.Add<PlaysWhenShown>("Music", sound, true, 0);
+  if (Container::SettingManager::Instance().Info.IsPlayBGM)
+    scene.Add<PlaysWhenShown>("Music", sound, true, 0);
 }
 
 void AddSpokenPrompt(Node& page, std::string_view sound) {

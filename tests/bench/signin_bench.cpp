@@ -27,8 +27,8 @@ const Area kSignIn("signin", [] {
     EnterAsGuest(app);
     open(GLOBAL::SCENE_LOGIN);
     watch("sign-in", [&] { app.Wait(4); });
-    watch("typing the address that is hardest to check", [&] {
-      tap("SignUp", 1);
+    watch("a panel dropping in", [&] { tap("SignUp", 1.2); });
+    watch("typing a hard address", [&] {
       tap("EmailCheck/Email", 0);
       app.Type("ab@");
       for (int i = 0; i < 96; ++i) app.Type(i % 6 == 5 ? "." : "a");

@@ -169,9 +169,10 @@ TEST_F(Profile, AnAlbumPictureIsFittedCroppedAndUploaded) {
   EXPECT_EQ(crop.PixelAt(20, 20).a, 0);
   EXPECT_EQ(crop.PixelAt(256, 320), Color::Hex(0xFF0000)) << "turned clockwise, and moved down";
   EXPECT_EQ(crop.PixelAt(256, 400), Color::Hex(0x0000FF));
-  EXPECT_THAT(LastAvatar().Dump(),
-              testing::MatchesRegex(R"(\{"userIdx":1,"avatarName":"Joy","character":3,"head":0,"face":0,"body":0,)"
-                                    R"("imgUrl":"http.*/upload/Profile/Profile_1_20260305[0-9]{6}\.png"\})"));
+  EXPECT_THAT(
+      LastAvatar().Dump(),
+      testing::MatchesRegex(R"(\{"userIdx":1,"avatarName":"Joy","character":3,"head":0,"face":0,"body":0,)"
+                            R"("imgUrl":"http.*/upload/Profile/Profile_1_20260305[0-9]{6}\.png"\})"));
 }
 
 TEST_F(Profile, TheCameraPageWorksWithAndWithoutACamera) {

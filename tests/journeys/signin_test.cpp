@@ -30,8 +30,10 @@ constexpr const char* kPassword = "honey-123";
 class SignIn : public testing::Test {
  protected:
   explicit SignIn(VersionState flavour = VersionState::GLOBAL)
-      : app({.settings = {.flavour = flavour, .addresses = {.naver_api_url = naver.Address()}}, .with_proxy = true}) {
-    for (const char* key : {GLOBAL::SAVE_PUSH_AGREE, GLOBAL::SAVE_VIEW_SPLASH, GLOBAL::SAVE_PERMISSION_AGREE}) {
+      : app({.settings = {.flavour = flavour, .addresses = {.naver_api_url = naver.Address()}},
+             .with_proxy = true}) {
+    for (const char* key :
+         {GLOBAL::SAVE_PUSH_AGREE, GLOBAL::SAVE_VIEW_SPLASH, GLOBAL::SAVE_PERMISSION_AGREE}) {
       app.Machine().preferences.SetInt(key, 1);
     }
     app.UntilReady("Board/SignIn");
@@ -66,7 +68,8 @@ class SignIn : public testing::Test {
   std::vector<std::string> PathsUntilLoaded() {
     app.Until([] { return Scenes::IsLoading(); }, "the scene's end");
     std::vector<std::string> paths;
-    for (const auto& request : app.TakeRequests()) paths.push_back(request.path.substr(request.path.rfind('/')));
+    for (const auto& request : app.TakeRequests())
+      paths.push_back(request.path.substr(request.path.rfind('/')));
     return paths;
   }
   Json LastBody(const std::string& path) const {
@@ -91,10 +94,11 @@ TEST_F(SignIn, AGuestJoinsOnceAndIsKnownAfterwards) {
   NetworkManager::Instance().App_IDX.clear();
   app.Tap("Board/Guest");
   EXPECT_THAT(PathsUntilLoaded(), ElementsAre("/start", "/check-sns-account", "/join", "/login"));
-  EXPECT_EQ(LastBody("/player/join").Dump(),
-            R"({"password":"","countryCode":"KR","name":"guest","userId":"simulated-device@guest.invalid",)"
-            R"("telNo":"010-0000-0000","birth":"1999-12-12","sns":"T","snsUserKey":"simulated-device",)"
-            R"("deviceId":"simulated-device","deviceInfo":"Simulated device","os":"Android","marketingAgreeYn":1})");
+  EXPECT_EQ(
+      LastBody("/player/join").Dump(),
+      R"({"password":"","countryCode":"KR","name":"guest","userId":"simulated-device@guest.invalid",)"
+      R"("telNo":"010-0000-0000","birth":"1999-12-12","sns":"T","snsUserKey":"simulated-device",)"
+      R"("deviceId":"simulated-device","deviceInfo":"Simulated device","os":"Android","marketingAgreeYn":1})");
   const int user = AccountManager::Instance().UserID;
   SignOut();
   app.Tap("Board/Guest");
@@ -126,15 +130,16 @@ TEST_F(SignIn, AParentJoinsSignsOutAndSignsInAgain) {
   EXPECT_TRUE(LastBody("/player/join").IsNull()) << "not without the adult's tick";
   Choose("Adult");
   Choose("Submit/Ready");
-  EXPECT_EQ(LastBody("/player/join").Dump(),
-            R"({"password":"honey-123","countryCode":"US","name":"김미나","userId":"mina@example.com",)"
-            R"("telNo":"010-0000-0000","birth":"1999-12-12","sns":"","snsUserKey":"",)"
-            R"("deviceId":"simulated-device","deviceInfo":"Simulated device","os":"Android","marketingAgreeYn":0})");
+  EXPECT_EQ(
+      LastBody("/player/join").Dump(),
+      R"({"password":"honey-123","countryCode":"US","name":"김미나","userId":"mina@example.com",)"
+      R"("telNo":"010-0000-0000","birth":"1999-12-12","sns":"","snsUserKey":"",)"
+      R"("deviceId":"simulated-device","deviceInfo":"Simulated device","os":"Android","marketingAgreeYn":0})");
   SignOut();
 
   TypeCredentials("wrong");
   Choose("ErrorPopup//OK");
-  app.TapWhenReady("Board/Password");
+  app.Tap(app.UntilReady("Board/Password").point + Vec2{150, 0});  // Behind the last letter.
   for (int i = 0; i < 5; ++i) app.Key(Key::kBackspace);
   app.Type(kPassword);
   Choose("Board/SignIn");
@@ -211,12 +216,14 @@ TEST_F(SignIn, ALostPasswordIsReportedOrMailed) {
 TEST_F(SignIn, NaverGivesAProfileOrNothingHappens) {
   Choose("Board/Naver");
   EXPECT_TRUE(app.Shows(Target::Text("Naver sign-in is not available on a desktop.")));
-  for (const Reply& reply : {Reply::Status(401), Reply::Body("{}"), Reply::Body(R"({"response":{"id":""}})")}) {
+  for (const Reply& reply :
+       {Reply::Status(401), Reply::Body("{}"), Reply::Body(R"({"response":{"id":""}})")}) {
     naver.Once("/v1/nid/me", reply);
     app.Machine().answers.Queue(Answer::kNaver, "token");
     Choose("Board/Naver");
   }
-  EXPECT_THAT(naver.TakeRequests().at(2).headers, testing::Contains(testing::Pair("Authorization", "Bearer token")));
+  EXPECT_THAT(naver.TakeRequests().at(2).headers,
+              testing::Contains(testing::Pair("Authorization", "Bearer token")));
   EXPECT_TRUE(LastBody("/player/check-sns-account").IsNull());
 
   naver.Once("/v1/nid/me", Reply::Body(R"({"response":{"id":"n7","email":"n@example.com","name":"미나"}})"));
@@ -227,8 +234,10 @@ TEST_F(SignIn, NaverGivesAProfileOrNothingHappens) {
   AgreeAndJoin();
   app.UntilScene(GLOBAL::SCENE_AVATAR);
   const Json join = LastBody("/player/join");
-  EXPECT_EQ(Json::Array({join["sns"], join["snsUserKey"], join["userId"], join["name"], join["marketingAgreeYn"]}).Dump(),
-            R"(["N","n7","n@example.com","미나",1])");
+  EXPECT_EQ(
+      Json::Array({join["sns"], join["snsUserKey"], join["userId"], join["name"], join["marketingAgreeYn"]})
+          .Dump(),
+      R"(["N","n7","n@example.com","미나",1])");
 }
 
 TEST_F(DomesticSignIn, KakaoJoinsAndReturnsWithoutItsKeyInTheLog) {
@@ -254,7 +263,8 @@ TEST_F(DomesticSignIn, KakaoJoinsAndReturnsWithoutItsKeyInTheLog) {
   app.Tap("Board/Kakao");
   EXPECT_THAT(PathsUntilLoaded(), ElementsAre("/check-sns-account", "/login"));
   log::SetListener({});
-  EXPECT_THAT(*logged, testing::AllOf(testing::HasSubstr("Login_Success : "), Not(testing::HasSubstr("kakao-key"))));
+  EXPECT_THAT(*logged,
+              testing::AllOf(testing::HasSubstr("Login_Success : "), Not(testing::HasSubstr("kakao-key"))));
 }
 
 TEST_F(SignIn, FieldsAcceptWhatTheirRulesSay) {
@@ -276,8 +286,11 @@ TEST_F(SignIn, FieldsAcceptWhatTheirRulesSay) {
   for (const Case& rule : std::vector<Case>{
            {email,
             {"a@bc.de", "미나.kim@mail.example.info", "ab@10.0.0.255", "ab@" + labels + "com"},
-            {"1@bc.de", "a+b@cd.ef", "ab@c.de", "ab@1c.de", "ab@cd.museum", "ab@1.2.3.256", "ab@" + labels + "!"}},
-           {name, {"Mina", "김미나", std::string(20, 'a')}, {"Mina Kim", "M1", "ㄱ", std::string(21, 'a'), ""}},
+            {"1@bc.de", "a+b@cd.ef", "ab@c.de", "ab@1c.de", "ab@cd.museum", "ab@1.2.3.256",
+             "ab@" + labels + "!"}},
+           {name,
+            {"Mina", "김미나", std::string(20, 'a')},
+            {"Mina Kim", "M1", "ㄱ", std::string(21, 'a'), ""}},
            {phone, {"01012345678", "0161234567"}, {"010-1234-5678", "01212345678"}},
            {birth, {"19991231", "20000231"}, {"19991301", "19990001", "19990132", "1999123"}}}) {
     for (const bool right : {true, false}) {

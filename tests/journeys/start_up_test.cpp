@@ -28,7 +28,8 @@ std::vector<std::string> PathsSent(Journey& app) {
 ApiClient HaveGuest(Journey& app) {
   ApiClient guest(app.proxy->Address());
   guest.JoinAsGuest();
-  for (const char* key : {GLOBAL::SAVE_PUSH_AGREE, GLOBAL::SAVE_VIEW_SPLASH, GLOBAL::SAVE_PERMISSION_AGREE, GLOBAL::SAVE_AUTO_LOGIN}) {
+  for (const char* key : {GLOBAL::SAVE_PUSH_AGREE, GLOBAL::SAVE_VIEW_SPLASH, GLOBAL::SAVE_PERMISSION_AGREE,
+                          GLOBAL::SAVE_AUTO_LOGIN}) {
     app.Machine().preferences.SetInt(key, 1);
   }
   return guest;

@@ -43,9 +43,12 @@ Placed<Button> AddFieldButton(Node& parent, std::string name, const char* glyph)
 }
 
 Placed<TextInput> AddPasswordField(Node& parent, float width) {
-  auto field = kit::TextField(
-      parent, "Password",
-      {.placeholder = "login_password"_key, .width = width, .glyph = "lock-fill", .password = true, .end_room = 70});
+  auto field = kit::TextField(parent, "Password",
+                              {.placeholder = "login_password"_key,
+                               .width = width,
+                               .glyph = "lock-fill",
+                               .password = true,
+                               .end_room = 70});
   auto eye = field.Add("Eye").At(width / 2 - 70, 0);
   auto view = AddFieldButton(eye, "View", "eye-close-fill");
   auto hide = AddFieldButton(eye, "Hide", "eye-2-fill");

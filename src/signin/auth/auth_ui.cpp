@@ -81,7 +81,8 @@ void Auth_Panel::ShowMotion(Action<> onFinish) {
 void Auth_Panel::HideMotion(Action<> onFinish) {
   tween::Cancel(GetNode());
   Squash(GetNode(), {{1.1, 0.9}, {0.9, 1.1}});
-  tween::MoveY(GetNode(), kDesignSize.y, 0.4, {.ease = Ease::kInBack, .then = LockUntil(std::move(onFinish))});
+  tween::MoveY(GetNode(), kDesignSize.y, 0.4,
+               {.ease = Ease::kInBack, .then = LockUntil(std::move(onFinish))});
 }
 
 void Auth_Panel::LoginNewAccount(Action<int> onFail) {

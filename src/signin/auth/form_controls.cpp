@@ -62,7 +62,9 @@ std::string Auth_Country_UI::GetCountryText(const std::string& code) {
   return code == "KR" ? "Korea" : "";
 }
 
-void Auth_Country_UI::OnStart() { Txt_Select->SetText(GetCountryText(NetworkManager::Instance().CountryCode)); }
+void Auth_Country_UI::OnStart() {
+  Txt_Select->SetText(GetCountryText(NetworkManager::Instance().CountryCode));
+}
 
 void Auth_Country_UI::ChangeLanguage(const std::string& countryCode) {
   if (NetworkManager::Instance().CountryCode == countryCode) return;

@@ -90,7 +90,8 @@ TickRow AddTickRow(Node& parent, std::string name, TextKey words, float y, float
 
 /// One row of the form's table: a field, and room for its warning.
 template <class Check>
-Placed<Node> AddFieldRow(Node& table, std::string name, TextKey rule, Placed<TextInput> (*add_input)(Node&, float)) {
+Placed<Node> AddFieldRow(Node& table, std::string name, TextKey rule,
+                         Placed<TextInput> (*add_input)(Node&, float)) {
   auto row = table.Add(std::move(name)).Sized(kColumnWidth, 260);
   add_input(row, kColumnWidth).At(0, 56);
   row.Attach<Check>({.Obj_Comment = AddWarning(row, "Warning", rule, {kColumnWidth - 30, 96}).At(0, -68)});
@@ -98,8 +99,9 @@ Placed<Node> AddFieldRow(Node& table, std::string name, TextKey rule, Placed<Tex
 }
 
 Placed<TextInput> AddNameField(Node& parent, float width) {
-  return kit::TextField(parent, "Name",
-                        {.placeholder = "login_name"_key, .width = width, .glyph = "user-3-fill", .max_length = 40});
+  return kit::TextField(
+      parent, "Name",
+      {.placeholder = "login_name"_key, .width = width, .glyph = "user-3-fill", .max_length = 40});
 }
 
 }  // namespace
@@ -111,11 +113,15 @@ void AddEmailCheckPanel(Node& panels) {
   const AddressForm form = AddAddressForm(panel, "login_email_taken"_key, "");
   auto next = kit::RoundButton(panel, "Next", kit::kNext).At(-kBackPlace.x, kButtonY).With<Sway>(kit::kPulse);
   auto confirm = kit::RoundButton(panel, "Confirm", kit::kDone).At(-kBackPlace.x, kButtonY);
-  auto& check = panel.Attach<Check>({.InputCheck_Email = form.field,
-                                     .Obj_OverlapError = form.refusal,
-                                     .Btn_Check = form.submit,
-                                     .Txt_EmailCheck = kit::FaceOf(form.submit).Find("Caption")->Get<Label>(),
-                                     .Obj_NextArrow = next, .Btn_EmailCheck = confirm, .Obj_NotChecked = AddWarning(panel, "Unconfirmed", "login_email_unconfirmed"_key, kWarningSize).At(0, kWarningY)});
+  auto& check = panel.Attach<Check>(
+      {.InputCheck_Email = form.field,
+       .Obj_OverlapError = form.refusal,
+       .Btn_Check = form.submit,
+       .Txt_EmailCheck = kit::FaceOf(form.submit).Find("Caption")->Get<Label>(),
+       .Obj_NextArrow = next,
+       .Btn_EmailCheck = confirm,
+       .Obj_NotChecked =
+           AddWarning(panel, "Unconfirmed", "login_email_unconfirmed"_key, kWarningSize).At(0, kWarningY)});
   confirm->SetOnClick({&check, &Check::OnClick_Check_Valid});
   form.OnSubmit({&check, &Check::OnClick_CheckOverLap});
   next->SetOnClick({&check, &Check::OnClick_Next});
@@ -133,7 +139,8 @@ void AddJoinPanel(Node& panels, Node& scene) {
 
   auto table = panel.Add<Table>("Fields", {.vertical = true, .pivot = 0}).At(-335, 360);
   AddFieldRow<Auth_InputCheck_Name>(table, "NameRow", "login_name_rule"_key, AddNameField);
-  auto password = AddFieldRow<Auth_InputCheck_Password>(table, "PasswordRow", "login_password_rule"_key, AddPasswordField);
+  auto password = AddFieldRow<Auth_InputCheck_Password>(table, "PasswordRow", "login_password_rule"_key,
+                                                        AddPasswordField);
 
   auto column = panel.Add("Consents").At(330, 0);
   kit::Well(column, "Well", {kColumnWidth + 30, 350}).At(0, 72);
@@ -145,7 +152,8 @@ void AddJoinPanel(Node& panels, Node& scene) {
   };
   add_box(AddTickRow(boxes, "Terms", "login_join_term_membership"_key, 180, kConsentWidth), true);
   add_box(AddTickRow(boxes, "Privacy", "login_join_term_privacy"_key, 72, kConsentWidth), true);
-  auto& marketing = add_box(AddTickRow(boxes, "Marketing", "login_join_term_marketing"_key, -36, kConsentWidth), false);
+  auto& marketing =
+      add_box(AddTickRow(boxes, "Marketing", "login_join_term_marketing"_key, -36, kConsentWidth), false);
   auto& adult = add_box(AddTickRow(column, "Adult", "login_join_age_check"_key, -164, kColumnWidth), true);
 
   auto submit = kit::PillButton(panel, "Submit", {"login_join"_key, kit::kStone, 600}).At(0, kBottomY);
@@ -172,8 +180,10 @@ void AddJoinPanel(Node& panels, Node& scene) {
 }
 
 void AddWelcomePanel(Node& panels) {
-  auto panel = AddNotice(panels, "Welcome", "shell/overlay/gift", "login_welcome_title"_key, "login_welcome"_key);
-  auto address = kit::PlainLine(kit::Well(panel, "Well", {1000, 130}).At(0, 20), "Address", kit::BodyText(52), 920);
+  auto panel =
+      AddNotice(panels, "Welcome", "shell/overlay/gift", "login_welcome_title"_key, "login_welcome"_key);
+  auto address =
+      kit::PlainLine(kit::Well(panel, "Well", {1000, 130}).At(0, 20), "Address", kit::BodyText(52), 920);
   kit::Shadow(panel, 130).At(0, -310);
   kit::Child(panel, "Friend", "Celebrate").At(0, -310).Scaled(0.36);
   auto back = kit::RoundButton(panel, "Back", kit::kBack).At(kBackPlace);
@@ -184,8 +194,10 @@ void AddWelcomePanel(Node& panels) {
 }
 
 void AddDormantPanel(Node& panels) {
-  auto panel = AddNotice(panels, "Dormant", "shell/overlay/icon-bell", "login_dormant_title"_key, "login_dormant"_key);
-  kit::Text(kit::Well(panel, "Well", {1000, 170}).At(0, -20), "Help", "login_dormant_help"_key, kit::BodyText(42))
+  auto panel =
+      AddNotice(panels, "Dormant", "shell/overlay/icon-bell", "login_dormant_title"_key, "login_dormant"_key);
+  kit::Text(kit::Well(panel, "Well", {1000, 170}).At(0, -20), "Help", "login_dormant_help"_key,
+            kit::BodyText(42))
       .Sized(900, 130);
   const Action<> login{&panel.Attach<Auth_Panel_Inactive>(), &Auth_Panel_Inactive::OnClick_GotoLogin};
   kit::PillButton(panel, "ToLogin", {"login_sign_in"_key, kit::kLeaf, 600}, login).At(0, kButtonY);
@@ -194,7 +206,8 @@ void AddDormantPanel(Node& panels) {
 
 void AddFindPassPanel(Node& panels) {
   using Find = Auth_Panel_FindPass;
-  auto panel = AddNotice(panels, "FindPass", "shell/overlay/icon-lock", "login_forgot"_key, "login_find_pass"_key);
+  auto panel =
+      AddNotice(panels, "FindPass", "shell/overlay/icon-lock", "login_forgot"_key, "login_find_pass"_key);
   const AddressForm form = AddAddressForm(panel, "login_find_pass_failed"_key, "login_find_pass_send"_key);
   auto& find = panel.Attach<Find>(
       {.InputCheck_Email = form.field, .Obj_OverlapError = form.refusal, .Btn_Check = form.submit});
@@ -207,7 +220,8 @@ void AddAccountKindPanel(Node& parent) {
   auto panel = AddNotice(parent, "AccountKind", "shell/overlay/icon-question", "login_join_title"_key,
                          "login_join_kind"_key);
   auto& select = panel.Attach<Select>();
-  kit::PillButton(panel, "Own", {"login_email"_key, kit::kSky, 460, "mail-fill"}, {&select, &Select::OnClick_Veltrano})
+  kit::PillButton(panel, "Own", {"login_email"_key, kit::kSky, 460, "mail-fill"},
+                  {&select, &Select::OnClick_Veltrano})
       .At(-210, 0);
   AddKakaoButton(panel).At(150, 0)->SetOnClick({&select, &Select::OnClick_Login_Kakao});
   AddNaverButton(panel).At(350, 0)->SetOnClick({&select, &Select::OnClick_Login_Naver});

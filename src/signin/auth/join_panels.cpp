@@ -107,7 +107,8 @@ void Auth_Panel_Join::CheckDone() {
 void Auth_Panel_Join::OnClick_Join() {
   if (!IsDoneCheck()) return;
   if (!ui_.AgeCheck->IsDone) {
-    PopupManager::Instance().ShowErrorMessage(LanguageManager::Instance().GetText("login_join_age_check_error"_key));
+    PopupManager::Instance().ShowErrorMessage(
+        LanguageManager::Instance().GetText("login_join_age_check_error"_key));
     return;
   }
 
@@ -121,18 +122,23 @@ void Auth_Panel_Join::OnClick_Join() {
     record.snsUserKey = AuthUI->UID;
   }
   // A finished form flies up like any panel; only going back slides it aside.
-  const auto fly_up = [this] { Auth_Panel::HideMotion({AuthUI, &Auth_UI::ChangeState, Auth_State::Join_End}); };
+  const auto fly_up = [this] {
+    Auth_Panel::HideMotion({AuthUI, &Auth_UI::ChangeState, Auth_State::Join_End});
+  };
   NetworkManager::Instance().Request_Player_Join(std::move(record), {this, fly_up});
 }
 
 void Auth_Panel_Join::ShowTerms(TextKey title, const std::string& page) const {
-  ui_.WebView->ShowWebView(LanguageManager::Instance().GetText(title), NetDefines::PageAddress(page), {}, true);
+  ui_.WebView->ShowWebView(LanguageManager::Instance().GetText(title), NetDefines::PageAddress(page), {},
+                           true);
 }
 
 void Auth_Panel_Join::OnClick_Provision() {
   ShowTerms("login_join_term_membership_web"_key, NetDefines::URL_PROVISION());
 }
-void Auth_Panel_Join::OnClick_Privacy() { ShowTerms("login_join_term_privacy_web"_key, NetDefines::URL_PRIVACY()); }
+void Auth_Panel_Join::OnClick_Privacy() {
+  ShowTerms("login_join_term_privacy_web"_key, NetDefines::URL_PRIVACY());
+}
 void Auth_Panel_Join::OnClick_Marketing() {
   ShowTerms("login_join_term_marketing_web"_key, NetDefines::URL_MARKETING());
 }
@@ -146,7 +152,8 @@ void Auth_Panel_Join::ShowMotion(Action<> onFinish) {
 void Auth_Panel_Join::HideMotion(Action<> onFinish) {
   tween::Cancel(GetNode());
   Squash(GetNode(), {{0.9, 1.1}});
-  tween::MoveX(GetNode(), kDesignSize.x, 0.4, {.ease = Ease::kInBack, .then = LockUntil(std::move(onFinish))});
+  tween::MoveX(GetNode(), kDesignSize.x, 0.4,
+               {.ease = Ease::kInBack, .then = LockUntil(std::move(onFinish))});
 }
 
 // --- The welcome ---

@@ -110,7 +110,8 @@ class Auth_Panel_Select : public Auth_Panel {
   void OnClick_Back() { LeaveFor(Auth_State::Login); }
 
  private:
-  void CheckAccount(Auth_Type type, const std::string& uid, const std::string& email, const std::string& name);
+  void CheckAccount(Auth_Type type, const std::string& uid, const std::string& email,
+                    const std::string& name);
   void MoveJoin(Auth_Type type, const std::string& uid, const std::string& email, const std::string& name);
 };
 

@@ -29,15 +29,20 @@ struct LoginForm {
 LoginForm AddLoginForm(Node& panels, std::string name) {
   auto panel = panels.Add(std::move(name)).Hidden();
   panel.Add<Picture>("Logo", "shell/kit/logo").At(-370, 340).Scaled(0.86);
-  panel.Add("Flight").At(-40, 130).With<Sway>({.offset = {40, 16}, .degrees = 6, .seconds = 3.2})
-      .Add<Puppet>("Bee", "shell/kit/bee").Scaled(0.5);
+  panel.Add("Flight")
+      .At(-40, 130)
+      .With<Sway>({.offset = {40, 16}, .degrees = 6, .seconds = 3.2})
+      .Add<Puppet>("Bee", "shell/kit/bee")
+      .Scaled(0.5);
   kit::Shadow(panel, 220).At(-270, -350);
   kit::Child(panel, "Friend", "Celebrate").At(-270, -350).Scaled(0.6).Mirrored();
 
   auto board = kit::Board(panel, "Board", {740, 1000}).At(550, 0);
-  auto email = kit::TextField(
-      board, "Email",
-      {.placeholder = "login_email"_key, .width = kFormWidth, .glyph = "mail-fill", .max_length = kLongestEmail});
+  auto email = kit::TextField(board, "Email",
+                              {.placeholder = "login_email"_key,
+                               .width = kFormWidth,
+                               .glyph = "mail-fill",
+                               .max_length = kLongestEmail});
   email.At(0, 378);
   auto password = AddPasswordField(board, kFormWidth).At(0, 230);
   auto submit = kit::PillButton(board, "SignIn", {"login_sign_in"_key, kit::kSky, kFormWidth}).At(0, 72);
@@ -127,12 +132,14 @@ void AddLoginPanel(Node& panels) {
   form.OnSubmit({&login, &Login::OnClick_Login});
   form.board.Add<Picture>("Emblem", "shell/overlay/icon-lock").At(0, -170).Scaled(0.9);
   if (!pages.find_id_url.empty()) {
-    AddLink(form.board, "FindId", "login_find_id"_key, 240, {&login, &Login::OnClick_Find_ID}).At(-170, kLinkY);
+    AddLink(form.board, "FindId", "login_find_id"_key, 240, {&login, &Login::OnClick_Find_ID})
+        .At(-170, kLinkY);
   }
   if (!pages.find_password_url.empty()) {
-    AddLink(form.board, "Forgot", "login_forgot"_key, 340, {&login, &Login::OnClick_Find_Password}).At(124, kLinkY);
+    AddLink(form.board, "Forgot", "login_forgot"_key, 340, {&login, &Login::OnClick_Find_Password})
+        .At(124, kLinkY);
   }
-  AddBackButton(form.panel, {&login, &Login::OnClick_Back}).At(kit::kBottomLeft);
+  AddBackButton(form.panel, {&login, &Login::OnClick_Back}).At(60, kit::kBottomLeft.y);
 }
 
 }  // namespace lyrabee::Veltrano_Auth

@@ -90,10 +90,12 @@ void Auth_Panel_SignIn::Login_Success(int result_code, const Json_Req_Session_Lo
     return;
   }
   const auto login_again = [this, post_data] {
-    NetworkManager::Instance().Request_Session_Login(post_data, {this, [this](int /*code*/) { LeaveScene(); }});
+    NetworkManager::Instance().Request_Session_Login(post_data,
+                                                     {this, [this](int /*code*/) { LeaveScene(); }});
   };
   const auto join_if_unknown = [this, post_data](int code) {
-    if (code == result_code::kUnknownAccount) MoveJoin(Login_type, post_data.snsUserKey, post_data.userEmail, "");
+    if (code == result_code::kUnknownAccount)
+      MoveJoin(Login_type, post_data.snsUserKey, post_data.userEmail, "");
   };
   NetworkManager::Instance().Request_Session_Check(post_data, {this, login_again}, {this, join_if_unknown});
 }
@@ -134,7 +136,8 @@ void Auth_Panel_Main::Show() {
   Auth_Panel::Show();
   const bool global = VersionManager::Instance().Ver == VersionState::GLOBAL;
   ui_.obj_BtnKaKao->SetActive(!global);
-  for (const auto& control : {ui_.obj_BtnGuest, ui_.obj_DbCountry, ui_.obj_DbLanguage}) control->SetActive(global);
+  for (const auto& control : {ui_.obj_BtnGuest, ui_.obj_DbCountry, ui_.obj_DbLanguage})
+    control->SetActive(global);
   AuthUI->IsCheckEmail_Done = false;
   AuthUI->Email.clear();
   ShowPermissionGuideOnce();
@@ -177,7 +180,8 @@ void Auth_Panel_Main::OnClick_Join() {
 
 void Auth_Panel_Main::MoveJoin(Auth_Type auth_type, const std::string& uid, const std::string& email,
                                const std::string& name) {
-  if (auth_type == Auth_Type::Veltrano || !uid.empty()) Auth_Panel_SignIn::MoveJoin(auth_type, uid, email, name);
+  if (auth_type == Auth_Type::Veltrano || !uid.empty())
+    Auth_Panel_SignIn::MoveJoin(auth_type, uid, email, name);
 }
 
 // --- The login panel ---
@@ -192,6 +196,8 @@ void Auth_Panel_Login::WriteCredentials(Json_Req_Session_Login& post_data) const
 }
 
 void Auth_Panel_Login::OnClick_Find_ID() const { App::Machine().dialogs->OpenAddress(ui_.URL_FIND_ID); }
-void Auth_Panel_Login::OnClick_Find_Password() const { App::Machine().dialogs->OpenAddress(ui_.URL_FIND_PASS); }
+void Auth_Panel_Login::OnClick_Find_Password() const {
+  App::Machine().dialogs->OpenAddress(ui_.URL_FIND_PASS);
+}
 
 }  // namespace lyrabee::Veltrano_Auth

@@ -23,7 +23,8 @@ class Auth_Panel_SignIn : public Auth_Panel {
   void ShowMotion(Action<> onFinish) override { LockUntil(std::move(onFinish))(); }
   void HideMotion(Action<> onFinish) override { LockUntil(std::move(onFinish))(); }
 
-  void OnLogin(Auth_Type login_type, const std::string& uid, const std::string& email, const std::string& name);
+  void OnLogin(Auth_Type login_type, const std::string& uid, const std::string& email,
+               const std::string& name);
   void Login_Success(int result_code, const Json_Req_Session_Login& post_data);
   void Login_Fail(int error_code, const Json_Req_Session_Login& post_data, const std::string& name);
   virtual void MoveJoin(Auth_Type auth_type, const std::string& uid, const std::string& email,

@@ -37,7 +37,9 @@ Placed<Preview> AddPreview(Node& parent, std::string state) {
 
 /// The child or the panda, standing on the rug and waiting to be chosen.
 Placed<Button> AddTypeButton(Node& parent, int type) {
-  auto button = kit::BareButton(parent, kTypeNames[type], {480, 640}).At(type == 0 ? -320 : 320, kFloorY).Pivoted(0.5, 0);
+  auto button = kit::BareButton(parent, kTypeNames[type], {480, 640})
+                    .At(type == 0 ? -320 : 320, kFloorY)
+                    .Pivoted(0.5, 0);
   kit::Shadow(kit::FaceOf(button), 300);
   kit::FaceOf(button).Add<Preview>("Figure", "Greet").Scaled(1.1)->init(ProfileOf(type));
   return button;
@@ -69,13 +71,15 @@ Custom::TypeRoot AddTypeRoot(Node& parent, int type, Custom& page) {
     const auto row = static_cast<AvatarPart>(r);
     auto line = board.Add("row_" + std::to_string(r + 1)).At(0, 240 - 224 * static_cast<float>(r));
     for (int id = 0; id <= Custom::itemMaxCount; ++id) {
-      auto tile = kit::BareButton(line, "item_" + std::to_string(id + 1), kTile, {&page, &Custom::selectItem, row, id})
+      auto tile = kit::BareButton(line, "item_" + std::to_string(id + 1), kTile,
+                                  {&page, &Custom::selectItem, row, id})
                       .At(198 * static_cast<float>(id - 2), 0);
       Node& face = kit::FaceOf(tile);
       kit::Panel(face, "Tile", kTile);
-      const Ref<Node> look = row == AvatarPart::kBody
-                                 ? face.Add<Picture>("Look").At(0, 182 * clothes_scale).Scaled(clothes_scale).GetNode()
-                                 : face.Add<Container_Custum_Face>("Look").At(0, 2).Scaled(0.32).GetNode();
+      const Ref<Node> look =
+          row == AvatarPart::kBody
+              ? face.Add<Picture>("Look").At(0, 182 * clothes_scale).Scaled(clothes_scale).GetNode()
+              : face.Add<Container_Custum_Face>("Look").At(0, 2).Scaled(0.32).GetNode();
       items.push_back({look, row, id});
       parts.check_marks[r][id] = face.Add<Picture>("Check", "shell/kit/mark-done").At(66, 76).Scaled(0.8);
     }
@@ -128,7 +132,10 @@ UIPanelObject& AddCustomPage(Node& scene) {
 
 Placed<TextInput> AddNicknameField(Node& parent, float width) {
   return kit::TextField(parent, "Nickname",
-                        {.placeholder = "avatar_create_info_name"_key, .width = width, .glyph = "user-3-fill", .max_length = 12});
+                        {.placeholder = "avatar_create_info_name"_key,
+                         .width = width,
+                         .glyph = "user-3-fill",
+                         .max_length = 12});
 }
 
 UIPanelObject& AddNicknamePage(Node& scene) {
@@ -142,9 +149,13 @@ UIPanelObject& AddNicknamePage(Node& scene) {
   kit::Ribbon(board, "Ribbon", "avatar_name_title"_key).At(0, 350).Scaled(1.2);
   auto nickname = AddNicknameField(board, kWidth).At(0, 170);
   auto age = kit::TextField(board, "Age",
-                            {.placeholder = "avatar_create_info_age"_key, .width = kWidth, .glyph = "cake-fill", .max_length = 2})
+                            {.placeholder = "avatar_create_info_age"_key,
+                             .width = kWidth,
+                             .glyph = "cake-fill",
+                             .max_length = 2})
                  .At(0, 10);
-  auto sex = kit::Line(kit::Well(board, "Well", {420, 130}).At(-200, kSexY), "Sex", "", kit::BodyText(48), 360);
+  auto sex =
+      kit::Line(kit::Well(board, "Well", {420, 130}).At(-200, kSexY), "Sex", "", kit::BodyText(48), 360);
   const SexButton boy = AddSexButton(board, "Boy", kit::kTeal, 1, {130, kSexY});
   const SexButton girl = AddSexButton(board, "Girl", kit::kHoney, 0, {320, kSexY});
   auto next = AddNextButton(page);

@@ -112,7 +112,8 @@ void Container_Panel_Login_Custom::selectItem(AvatarPart row, int id) {
 }
 
 void Container_Panel_Login_Custom::setItemCheck() const {
-  for (int row = 0; row < kRowCount; ++row) ShowOnly(curType().check_marks[row], LoginUI->CurProfile.*kRowIds[row]);
+  for (int row = 0; row < kRowCount; ++row)
+    ShowOnly(curType().check_marks[row], LoginUI->CurProfile.*kRowIds[row]);
   curType().redraw_items(LoginUI->CurProfile);
 }
 
@@ -169,11 +170,12 @@ void Container_Panel_Login_SetNick::OnClick_Next() {
     LoginUI->KidSexType = CurSexType;
     LoginUI->ChangePage(LoginPage::Move_Map);
   };
-  NetworkManager::Instance().Request_Player_Change_KidInfo({.userIdx = AccountManager::Instance().UserID,
-                                                            .kidName = nickname,
-                                                            .kidAge = age.empty() ? "1" : age,
-                                                            .kidSex = CurSexType == Sex_Type::Boy ? "M" : "F"},
-                                                           {this, go_on});
+  NetworkManager::Instance().Request_Player_Change_KidInfo(
+      {.userIdx = AccountManager::Instance().UserID,
+       .kidName = nickname,
+       .kidAge = age.empty() ? "1" : age,
+       .kidSex = CurSexType == Sex_Type::Boy ? "M" : "F"},
+      {this, go_on});
 }
 
 }  // namespace lyrabee::Container

@@ -18,8 +18,8 @@ constexpr double kGlideSeconds = 0.5;
 
 }  // namespace
 
-void Container_Login_Drag::Init(const ProfileInfo& profile_info, const std::string& nickname, Action<> onFinish,
-                                const platform::Image& profile) {
+void Container_Login_Drag::Init(const ProfileInfo& profile_info, const std::string& nickname,
+                                Action<> onFinish, const platform::Image& profile) {
   Node& avatar = GetNode();
   if (!oriPos) oriPos = avatar.WorldPosition();
   tween::Cancel(avatar);
@@ -94,7 +94,8 @@ void Container_Panel_Login_IntoMap::SaveProfile_Image() {
     LoginUI->CurProfile.Picture_Path = address;
     MakeAvater();
   };
-  const auto file = SaveManager::Instance().SaveProfile(AccountManager::Instance().UserID, LoginUI->ProfileImg);
+  const auto file =
+      SaveManager::Instance().SaveProfile(AccountManager::Instance().UserID, LoginUI->ProfileImg);
   if (!file) {
     report_failure();
     return;

@@ -20,10 +20,14 @@ UIPanelObject& AddCropPage(Node& scene) {
   auto picture = view.Add<UIDragAndScale>("Holder").Sized(kHolderSize).Add<Picture>("Picture");
   auto shade = page.Add<Picture>("Shade", "signin/crop-shade");
   kit::Line(shade, "Title", "avatar_crop_title"_key, kit::FaceText(76, kit::kGrape), 1300).At(0, 420);
-  kit::Line(kit::Plate(shade, "Plate", 960).At(0, -430), "Words", "avatar_crop_hint"_key, kit::BodyText(42), 890).At(0, 3);
+  kit::Line(kit::Plate(shade, "Plate", 960).At(0, -430), "Words", "avatar_crop_hint"_key, kit::BodyText(42),
+            890)
+      .At(0, 3);
 
-  auto& crop = page.Attach<Page>({.spTestImg = picture, .objClip = shade, .spCaptureArea = mask, .CaptureCam = view});
-  kit::RoundButton(page, "Rotate", {"refresh-1-fill", kit::kHoney}, {&crop, &Page::OnClick_Rotate}).At(kit::kBottomLeft);
+  auto& crop =
+      page.Attach<Page>({.spTestImg = picture, .objClip = shade, .spCaptureArea = mask, .CaptureCam = view});
+  kit::RoundButton(page, "Rotate", {"refresh-1-fill", kit::kHoney}, {&crop, &Page::OnClick_Rotate})
+      .At(kit::kBottomLeft);
   AddNextButton(page)->SetOnClick({&crop, &Page::OnClick_Next});
   return crop;
 }
@@ -52,7 +56,9 @@ UIPanelObject& AddCameraPage(Node& scene) {
       .At(800, 0)
       .Scaled(1.35)
       .With<Sway>(kit::kPulse);
-  kit::RoundButton(verdict, "Again", kit::kRetry, {&booth, &Page::OnClick_Return}).At(-140, kBottomY).Scaled(1.1);
+  kit::RoundButton(verdict, "Again", kit::kRetry, {&booth, &Page::OnClick_Return})
+      .At(-140, kBottomY)
+      .Scaled(1.1);
   kit::RoundButton(verdict, "Keep", kit::kDone, {&booth, &Page::OnClick_Select})
       .At(130, kBottomY)
       .Scaled(1.3)

@@ -14,7 +14,8 @@ using platform::Image;
 
 /// What `node` draws in the middle of the screen, pixel for pixel.
 Image Photograph(const Node& node, Vec2 size) {
-  return RenderToImage(node, Rect::Between(-size / 2, size / 2), static_cast<int>(size.x), static_cast<int>(size.y));
+  return RenderToImage(node, Rect::Between(-size / 2, size / 2), static_cast<int>(size.x),
+                       static_cast<int>(size.y));
 }
 
 /// Clears each pixel at which the mask, of the same size, is wholly clear.

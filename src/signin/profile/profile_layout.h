@@ -2,8 +2,8 @@
 
 #include "engine/widgets/text_input.h"
 #include "shell/kit/buttons.h"
-#include "shell/widgets/avatar_body.h"
 #include "shell/overlay/panels.h"
+#include "shell/widgets/avatar_body.h"
 
 namespace lyrabee::Container {
 

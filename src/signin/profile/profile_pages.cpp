@@ -10,7 +10,8 @@
 namespace lyrabee::Container {
 
 void Container_Panel_Login::OnWake() {
-  const bool create = CommonUI::Instance().IsMoveCreateCharacter || AccountManager::Instance().AvatarList.empty();
+  const bool create =
+      CommonUI::Instance().IsMoveCreateCharacter || AccountManager::Instance().AvatarList.empty();
   ChangePage(create ? LoginPage::AddCharacter : LoginPage::SelectCharacter);
 }
 

@@ -25,10 +25,11 @@ Placed<Container_Panel_Login_Character> AddAvatarCard(Node& page, int index) {
   auto avatar = face.Add<Container_Panel_Login_Custom_Player>("Avatar", "Greet").At(0, -115).Scaled(0.63);
   auto name = kit::PlainLine(face, "Name", kit::BodyText(60), 350).At(0, kCaptionY);
   auto add = kit::PictureButton(card, "Add", "signin/card-add");
-  kit::Line(kit::FaceOf(add), "Caption", "avatar_new"_key, kit::BodyText(52, kit::kSoftInk), 350).At(0, kCaptionY);
+  kit::Line(kit::FaceOf(add), "Caption", "avatar_new"_key, kit::BodyText(52, kit::kSoftInk), 350)
+      .At(0, kCaptionY);
 
-  auto& rules =
-      card.Attach<Card>({.CustomPlayer = avatar, .objCharacterInfo = choose, .objAddButton = add, .txtNick = name});
+  auto& rules = card.Attach<Card>(
+      {.CustomPlayer = avatar, .objCharacterInfo = choose, .objAddButton = add, .txtNick = name});
   choose->SetOnClick({&rules, &Card::OnClick_Select});
   add->SetOnClick({&rules, &Card::OnClick_Add});
   return rules;
@@ -87,13 +88,17 @@ UIPanelObject& AddHubPage(Node& scene) {
   auto draw = AddKindCard(page, "Draw", 0, "signin/card-draw", "avatar_create_draw"_key);
   auto album = AddKindCard(page, "Album", 1, "signin/card-album", "avatar_create_album"_key);
   auto camera = AddKindCard(page, "Camera", 2, "signin/card-camera", "avatar_create_camera"_key);
-  draw.Add<Picture>("Hand", "shell/kit/hint-hand").At(205, -290).Scaled(0.8).Rotated(25).With<Sway>(
-      {.offset = {-8, 16}, .seconds = 1.2});
+  draw.Add<Picture>("Hand", "shell/kit/hint-hand")
+      .At(205, -290)
+      .Scaled(0.8)
+      .Rotated(25)
+      .With<Sway>({.offset = {-8, 16}, .seconds = 1.2});
 
   const PopupFrame guide = AddPopupFrame(page, "CameraGuide", {1000, 880});
   guide.board.Add<Picture>("Picture", "shell/scenes/guide-camera").At(0, 150);
   kit::Text(guide.board, "Words", "avatar_camera_guide"_key).Sized(860, 130).At(0, -170);
-  auto go = kit::RoundButton(guide.board, "Next", kit::kNext).At(0, -370).Scaled(1.15).With<Sway>(kit::kPulse);
+  auto go =
+      kit::RoundButton(guide.board, "Next", kit::kNext).At(0, -370).Scaled(1.15).With<Sway>(kit::kPulse);
 
   auto& hub = page.Attach<Hub>({.Obj_ARGuide = guide.root});
   draw->SetOnClick({&hub, &Hub::OnClick_Custom});
@@ -114,11 +119,15 @@ Container_Login_Drag& AddMapAndAvatar(Node& page) {
   auto target = island.Add<Picture>("Target", "signin/drop-target").At(20, -10).With<Sway>(kit::kPulse);
   auto sparkles = kit::Sparkles(page).At(island->Position());
   page.Add<Picture>("Perch", "shell/kit/cloud-1").At(kStart + Vec2{0, kFeetY - 20}).Scaled(1.5);
-  kit::Line(kit::Plate(page, "Plate", 820).At(0, -470), "Words", "avatar_drag_hint"_key, kit::BodyText(44), 750).At(0, 3);
+  kit::Line(kit::Plate(page, "Plate", 820).At(0, -470), "Words", "avatar_drag_hint"_key, kit::BodyText(44),
+            750)
+      .At(0, 3);
 
   auto avatar = page.Add("Avatar").At(kStart).Sized(420, 620);
   auto body = avatar.Add<Container_Panel_Login_Custom_Player>("Figure", "Greet").At(0, kFeetY).Scaled(0.9);
-  auto name = kit::PlainLine(kit::Plate(avatar, "Plate", 320).At(0, kFeetY - 50), "Name", kit::BodyText(44), 270).At(0, 3);
+  auto name =
+      kit::PlainLine(kit::Plate(avatar, "Plate", 320).At(0, kFeetY - 50), "Name", kit::BodyText(44), 270)
+          .At(0, 3);
 
   // It acts out the drag: takes hold, glides to the island, lets go.
   auto hand = page.Add<Picture>("Hand", "shell/kit/hint-hand");
@@ -150,8 +159,9 @@ UIPanelObject& AddIntoMapPage(Node& scene) {
 void BuildProfileScene(Node& scene) {
   AddMusic(scene, "signin/music-playroom");
   auto& controller = scene.Attach<Container_Panel_Login>();
-  controller.arPages = {AddHubPage(scene),    AddSelectPage(scene),  AddCustomPage(scene),  AddCropPage(scene),
-                        AddCameraPage(scene), AddIntoMapPage(scene), AddNicknamePage(scene)};
+  controller.arPages = {AddHubPage(scene),     AddSelectPage(scene), AddCustomPage(scene),
+                        AddCropPage(scene),    AddCameraPage(scene), AddIntoMapPage(scene),
+                        AddNicknamePage(scene)};
 }
 
 }  // namespace lyrabee::Container

@@ -65,7 +65,8 @@ void Container_Panel_Login_Add::OnChoiceCharacter(int char_index) {
   Choice_index = char_index;
   HideBack();
   CommonUI::Instance().AllHideCommonButton();
-  StartRoutine(CoAction_Choice({this, &Container_Panel_Login_Add::ChangePage, CreateCharacter_Page::SetNick}));
+  StartRoutine(
+      CoAction_Choice({this, &Container_Panel_Login_Add::ChangePage, CreateCharacter_Page::SetNick}));
 }
 
 Routine Container_Panel_Login_Add::CoAction_Choice(Action<> onFinish) {

@@ -8,7 +8,8 @@
 
 namespace lyrabee::Container {
 
-void Container_Panel_Login_Character::InitCharacter(int index, const ProfileInfo& info, SelectAction select_call) {
+void Container_Panel_Login_Character::InitCharacter(int index, const ProfileInfo& info,
+                                                    SelectAction select_call) {
   PlayerIndex = index;
   Info = info;
   ui_.CustomPlayer->init(info, AccountManager::Instance().GetCharacterImg(index));

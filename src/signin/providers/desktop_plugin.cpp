@@ -18,8 +18,8 @@ void DesktopPlugin::AnswerSignIn() const {
   platform::Machine& machine = App::Machine();
   const auto queued = machine.answers.Take(kakao ? Answer::kKakao : Answer::kNaver);
   if (!queued) {
-    Container::ShowToastMessage(Container::LanguageManager::Instance().GetText(
-        kakao ? "login_no_kakao"_key : "login_no_naver"_key));
+    Container::ShowToastMessage(
+        Container::LanguageManager::Instance().GetText(kakao ? "login_no_kakao"_key : "login_no_naver"_key));
   }
   machine.work.Post([send = send_, queued] {
     const bool signed_in = queued && *queued != "fail";

@@ -65,7 +65,8 @@ void KakaoOauth::Login_Fail(const std::string& result) {
 
 void KakaoLoginController::LoginTest() {
   log::Info("Login Test Func");
-  KakaoOauth::Login({this, [](const auto& /*uid*/, const auto& /*email*/) { log::Info("Kakao AOuth UID : "); }});
+  KakaoOauth::Login(
+      {this, [](const auto& /*uid*/, const auto& /*email*/) { log::Info("Kakao AOuth UID : "); }});
 }
 
 void KakaoLoginController::LogoutTest() { log::Info("Logout Test Func"); }

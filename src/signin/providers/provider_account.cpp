@@ -8,9 +8,9 @@ namespace lyrabee::Veltrano_Auth {
 using Container::Auth_Type;
 
 void AskKakao(const ProviderAction& then) {
-  KakaoOauthPlugin::KakaoOauth::Login({then.Owner(), [then](const std::string& uid, const std::string& email) {
-                                         then(Auth_Type::Kakao, uid, email, "");
-                                       }});
+  KakaoOauthPlugin::KakaoOauth::Login(
+      {then.Owner(),
+       [then](const std::string& uid, const std::string& email) { then(Auth_Type::Kakao, uid, email, ""); }});
 }
 
 void AskNaver(const ProviderAction& then) {
