@@ -7,18 +7,37 @@ namespace {
 
 constexpr const char* kCarClips = "games/car_race/car";
 
-Placed<Puppet> AddRoad(Node& parent, const char* coast) {
+/// Rows of lane marks, kerbs and palms. In "Move" each grows about the vanishing point into the place of the
+/// next, so the drive loops.
+Placed<Animator> AddRoad(Node& parent, const char* coast, Color light) {
+  constexpr int kFarthestRow = -5;
+  constexpr int kNearestRow = 1;
+  constexpr double kGrowth = 1.7;
+  constexpr double kRowSeconds = 0.4;
+
   parent.Add<Picture>("Coast", coast);
-  return parent.Add<Puppet>("Road", "games/car_race/road");
+  auto road = parent.Add<Animator>("Road").At(0, 70);
+  auto rows = road.Add("Rows");
+  road->Define("Move").Loop().Key(
+      rows, Property::kScale,
+      {{0, 1}, {kRowSeconds / 2, std::sqrt(kGrowth), Ease::kLinear}, {kRowSeconds, kGrowth, Ease::kLinear}});
+  for (int row = kFarthestRow; row <= kNearestRow; ++row) {
+    const auto scale = static_cast<float>(std::pow(kGrowth, row));
+    for (const float side : {-1.0F, 1.0F}) {
+      auto half = rows.Add("Row").Scaled(side * scale, scale);
+      half.Add<Picture>("Dash", "games/car_race/road_dash").At(290, -396).Tinted(light);
+      half.Add<Picture>("Kerb", "games/car_race/road_kerb").At(1101, -396).Tinted(light);
+      half.Add<Picture>("Palm", "games/car_race/palm").At(854, 34).Tinted(light);
+    }
+  }
+  return road;
 }
 
 }  // namespace
 
-Placed<Puppet> AddCoast(Node& parent) { return AddRoad(parent, "games/car_race/coast"); }
+Placed<Animator> AddCoast(Node& parent) { return AddRoad(parent, "games/car_race/coast", kWhite); }
 
-Placed<Puppet> AddNightCoast(Node& parent) {
-  return AddRoad(parent, "games/car_race/coast_night").Tinted(Color::Hex(0x9C8CD0));
-}
+void AddNightCoast(Node& parent) { AddRoad(parent, "games/car_race/coast_night", Color::Hex(0x9C8CD0)); }
 
 Placed<Puppet> AddRacingCar(Node& parent, int num, std::string state) {
   const std::string number = std::to_string(num + 1);

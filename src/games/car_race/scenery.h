@@ -9,9 +9,9 @@ namespace lyrabee::Racing {
 
 inline constexpr int kRacingCars = 3;
 
-/// The coast at sunset or by night. Both return the road.
-Placed<Puppet> AddCoast(Node& parent);
-Placed<Puppet> AddNightCoast(Node& parent);
+/// The coast at sunset. Returns the road, which scrolls in the state "Move".
+Placed<Animator> AddCoast(Node& parent);
+void AddNightCoast(Node& parent);
 
 /// `num` counts from 0.
 Placed<Puppet> AddRacingCar(Node& parent, int num, std::string state = "Idle");
