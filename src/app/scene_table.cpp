@@ -12,6 +12,7 @@
 #include "games/dino/dino_scene.h"
 #include "games/rain/rain_scene.h"
 #include "games/ski/ski_scene.h"
+#include "games/ice_island/ice_island_scene.h"
 #include "games/train/train_scene.h"
 #include "games/underwater/underwater_scene.h"
 #include "shell/scenes/debug_launcher.h"
@@ -51,6 +52,7 @@ void DefineScenes() {
   // Games.
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Underwater), UnderWater::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Dino), gameDino::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Ice_Island), IceLand::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Train), Train::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Rainy), Rainy::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Racing), Racing::BuildScene);

@@ -30,6 +30,7 @@ inline constexpr Game kGames[] = {
     // Step 2.
     {"rain", 2, 1, {10, 10, 6}},
     {"ski", 2, 2, {10, 10, 6}},
+    {"ice_island", 2, 3, {10, 10, 6}},
 
     // Step 3.
     {"car_race", 3, 2, {10, 10, 6}},
