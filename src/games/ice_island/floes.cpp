@@ -55,7 +55,9 @@ void Floes::Scatter(const std::array<Margin, kFloeCount>& margins) const {
   }
 }
 
-Tween Floes::Glide(double seconds) const { return tween::MoveY(*btnPanel, btnPanelEndSetPoint->Y(), seconds); }
+Tween Floes::Glide(double seconds) const {
+  return tween::MoveY(*btnPanel, btnPanelEndSetPoint->Y(), seconds);
+}
 
 void ScrollingGround::OnUpdate() {
   Picture& ground = *GetNode().Get<Picture>();

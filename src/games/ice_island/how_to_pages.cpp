@@ -67,7 +67,8 @@ void BuildSentencePage(Node& page) {
   }
   std::vector<Node*> blocks;
   for (int i = 0; i < std::ssize(kWords); ++i) {
-    blocks.push_back(&AddIceBlock(page, "Block").At(kPitch * kMixedColumns[i], -380).Scaled(kScale).GetNode());
+    blocks.push_back(
+        &AddIceBlock(page, "Block").At(kPitch * kMixedColumns[i], -380).Scaled(kScale).GetNode());
     kit::LabelOn(*blocks.back()).SetText(kWords[i]);
   }
 

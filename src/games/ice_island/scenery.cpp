@@ -28,7 +28,8 @@ Placed<Puppet> AddPenguin(Node& parent, std::string state) {
 Placed<Puppet> AddBoat(Node& parent) { return parent.Add<Puppet>("Boat", "games/ice_island/boat"); }
 
 Placed<Picture> AddFloe(Node& parent, double phase) {
-  auto floe = parent.Add<Picture>("Floe", "games/ice_island/floe").With<Sway>({.offset = {0, 6}, .phase = phase});
+  auto floe =
+      parent.Add<Picture>("Floe", "games/ice_island/floe").With<Sway>({.offset = {0, 6}, .phase = phase});
   return kit::WordPicture(floe, "Picture", 180).At(0, 28);
 }
 
@@ -51,12 +52,13 @@ Placed<Node> AddCrack(Node& parent, IceCracks& cracks) {
 
 Placed<Picture> AddWordSign(Node& parent) {
   auto sign = parent.Add<Picture>("WordSign", "games/ice_island/word_sign");
-  kit::Line(sign, "Text", {}, kit::LearningText(112, kWhite), 480).At(0, -6);
+  kit::Line(sign, "Text", {}, kit::LearningText(104, kWhite), 480).At(0, -6);
   return sign;
 }
 
 Placed<Picture> AddIceBlock(Node& parent, std::string name) {
-  auto block = parent.Add<Picture>(std::move(name), {.art = "games/ice_island/ice_block", .slice = kBlockCorners});
+  auto block =
+      parent.Add<Picture>(std::move(name), {.art = "games/ice_island/ice_block", .slice = kBlockCorners});
   kit::Line(block, "Text", {}, kit::LearningText(64), 0).At(0, 10);
   SetBlockWidth(block, block.GetNode().Size().x);
   return block;

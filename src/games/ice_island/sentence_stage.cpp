@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/picture.h"
+#include "shell/overlay/common_ui.h"
+#include "shell/overlay/feedback.h"
 
 namespace lyrabee::IceLand {
 namespace {
@@ -43,6 +45,7 @@ Routine IceLandSentence_Intro::CoPlay() {
 // --- A question ---
 
 void IceLandSentence_Play::SetInit() {
+  Container::CommonUI::Instance().objFeedback->PlaceWords(ui_.praise);
   iceBreakCount = 0;
   UpdateQuestion();
 }

@@ -5,7 +5,8 @@
 #include "games/stage_template/stage_controller.h"
 #include "games/stage_template/stage_intro.h"
 
-// Stage 3: the pieces of a sentence are blocks of ice. In the right order they mend a crack on the way to the boat.
+// Stage 3: the pieces of a sentence are blocks of ice. In the right order they mend a crack on the way to the
+// boat.
 namespace lyrabee::IceLand {
 
 /// The landscape's height under the title, and in play.
@@ -14,6 +15,8 @@ inline constexpr float kShorePlayY = 190;
 
 /// The shore, as both panels see it.
 struct SentenceStageScene {
+  /// Where praise covers neither the penguin nor the words.
+  Vec2 praise;
   Ref<Node> BG;
   Ref<Animator> characterAnim;
   IceCracks cracks;

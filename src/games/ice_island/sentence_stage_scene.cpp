@@ -20,8 +20,9 @@ void AddShore(Node& stage, SentenceStageScene& scene) {
   for (const float x : {-340.0F, -80.0F, 180.0F}) {
     scene.iceBreakSetPoint.push_back(AddCrack(shore, scene.cracks).At(x, 4));
   }
-  scene.objFailCrackList = {shore.Add<Picture>("Break1", "games/ice_island/crack_long").At(0, -230),
-                            shore.Add<Picture>("Break2", "games/ice_island/crack_long").At(0, -430).Mirrored()};
+  scene.objFailCrackList = {
+      shore.Add<Picture>("Break1", "games/ice_island/crack_long").At(0, -230),
+      shore.Add<Picture>("Break2", "games/ice_island/crack_long").At(0, -430).Mirrored()};
   scene.characterAnim = AddPenguin(shore, "sentenceIdle").At(-650, -110).Scaled(0.5);
 }
 
@@ -59,13 +60,16 @@ void AddBlocks(Node& stage, SentenceStageScene& scene) {
 }  // namespace
 
 void BuildSentenceStage(Node& stage, const StageId& id) {
-  SentenceStageScene scene;
+  SentenceStageScene scene{.praise = {80, 150}};
   AddShore(stage, scene);
   AddBlocks(stage, scene);
 
-  const StageParts parts = AddStageParts(stage, id,
-      {.sounds = {"games/ice_island/01", "games/ice_island/02", "games/ice_island/03", "games/ice_island/05", "games/ice_island/09", "games/ice_island/2-3_08", "games/ice_island/FixCrack", "games/ice_island/Jump"},
-       .guide = {BuildSentencePage}});
+  const StageParts parts =
+      AddStageParts(stage, id,
+                    {.sounds = {"games/ice_island/01", "games/ice_island/02", "games/ice_island/03",
+                                "games/ice_island/05", "games/ice_island/09", "games/ice_island/2-3_08",
+                                "games/ice_island/FixCrack", "games/ice_island/Jump"},
+                     .guide = {BuildSentencePage}});
   auto intro = stage.Add<IceLandSentence_Intro>("Intro", parts, scene);
   auto play = stage.Add<IceLandSentence_Play>("Play", parts, scene);
   stage.Attach<IceLandSentence_UI>(*intro, *play);

@@ -8,11 +8,12 @@
 namespace lyrabee::IceLand {
 
 void BuildSoundStage(Node& stage, const StageId& id) {
-  SoundStageScene scene;
+  SoundStageScene scene{.praise = {0, 130}};
   scene.moveBG = AddSea(stage).Attach<ScrollingGround>();
   scene.floes = AddFloePanel(stage, 600, 0, Rect::Between({-760, -90}, {760, 40}));
   for (int i = 0; i < kFloeCount; ++i) {
-    auto button = kit::BareButton(*scene.floes.btnPanel, "Choice" + std::to_string(i + 1), {290, 260}).Hidden();
+    auto button =
+        kit::BareButton(*scene.floes.btnPanel, "Choice" + std::to_string(i + 1), {290, 260}).Hidden();
     scene.floes.wordBTNs.push_back(button);
     scene.floes.bubbleImage.push_back(AddFloe(kit::FaceOf(button), 0.3 * i));
   }
@@ -27,9 +28,11 @@ void BuildSoundStage(Node& stage, const StageId& id) {
   penguin->Define("ShowCharacter").Key(*scene.iceGround, Property::kY, {{0, -420}, {0.4, 0, Ease::kOutQuad}});
   scene.characterAnim = penguin;
 
-  const StageParts parts = AddStageParts(stage, id,
-      {.sounds = {"games/ice_island/01", "games/ice_island/02", "games/ice_island/03", "games/ice_island/05", "games/ice_island/2-3_08"},
-       .guide = {BuildSoundPage}});
+  const StageParts parts =
+      AddStageParts(stage, id,
+                    {.sounds = {"games/ice_island/01", "games/ice_island/02", "games/ice_island/03",
+                                "games/ice_island/05", "games/ice_island/2-3_08"},
+                     .guide = {BuildSoundPage}});
   auto intro = stage.Add<IceLandSound_Intro>("Intro", parts, scene);
   auto play = stage.Add<IceLandSound_Play>("Play", parts, scene);
   stage.Attach<IceLandSound_UI>(*intro, *play);

@@ -6,6 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/input.h"
 #include "engine/widgets/label.h"
+#include "shell/overlay/common_ui.h"
+#include "shell/overlay/feedback.h"
 #include "shell/widgets/game_content.h"
 
 namespace lyrabee::IceLand {
@@ -67,6 +69,7 @@ Routine IceLandWord_Intro::CoPlay() {
 // --- A question ---
 
 void IceLandWord_Play::SetInit() {
+  Container::CommonUI::Instance().objFeedback->PlaceWords(ui_.praise);
   ui_.TextPanel->SetActive(true);
   StartRoutine(CharacterInitMove());
 }
@@ -176,7 +179,9 @@ Routine IceLandWord_Play::FailImageMove() {
   UpdateQuestion();
 }
 
-void IceLandWord_Play::SlideHome() const { tween::MoveX(ui_.character->GetNode(), ui_.characterInitPoint->X(), 1); }
+void IceLandWord_Play::SlideHome() const {
+  tween::MoveX(ui_.character->GetNode(), ui_.characterInitPoint->X(), 1);
+}
 
 // --- The end ---
 

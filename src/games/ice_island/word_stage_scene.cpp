@@ -36,7 +36,7 @@ void AddEnding(Node& stage, WordStageScene& scene) {
 }  // namespace
 
 void BuildWordStage(Node& stage, const StageId& id) {
-  WordStageScene scene;
+  WordStageScene scene{.praise = {0, -20}};
   scene.moveBG = AddRink(stage).Attach<ScrollingGround>();
   for (const float side : {-1.0F, 1.0F}) {
     auto bank = stage.Add("Bank").At(side * (kBankX + kBankWidth / 2), 0).Sized(kBankWidth, kDesignSize.y);
@@ -53,10 +53,13 @@ void BuildWordStage(Node& stage, const StageId& id) {
   scene.character = skater;
   scene.characterAnim = AddPenguin(skater, "BackIdle").Scaled(0.44);
 
-  const StageParts parts = AddStageParts(stage, id,
-      {.sounds = {"games/ice_island/rink/01", "games/ice_island/02", "games/ice_island/rink/04", "games/ice_island/rink/showExample", "games/ice_island/rink/FastMove", "games/ice_island/2-3_08"},
-       .guide = {BuildSkateLeftPage, BuildSkateRightPage},
-       .has_sound_button = false});
+  const StageParts parts =
+      AddStageParts(stage, id,
+                    {.sounds = {"games/ice_island/rink/01", "games/ice_island/02", "games/ice_island/rink/04",
+                                "games/ice_island/rink/showExample", "games/ice_island/rink/FastMove",
+                                "games/ice_island/2-3_08"},
+                     .guide = {BuildSkateLeftPage, BuildSkateRightPage},
+                     .has_sound_button = false});
   auto intro = stage.Add<IceLandWord_Intro>("Intro", parts, scene);
   auto play = stage.Add<IceLandWord_Play>("Play", parts, scene);
   skater.Attach<CharacterCollider>(Rect::Between({-40, 0}, {40, 130}), *play);

@@ -30,7 +30,8 @@ void SkateToWord(Child& child) {
   const auto word = Read("Stage2/WordSign");
   std::vector<VisibleNode> floes = Target("Floes/Choice*").FindAll();
   if (!word || std::ssize(floes) < kChoices) return;
-  const float way = ChoosePicture(child, floes, word).rect.Centre().x - child.driver.Find("Skater/Penguin").rect.Centre().x;
+  const float way =
+      ChoosePicture(child, floes, word).rect.Centre().x - child.driver.Find("Skater/Penguin").rect.Centre().x;
   if (std::abs(way) < kNearEnough) return;
   const float swipe = std::copysign(std::clamp(std::abs(way) * kSwipePerSlide, kShortSwipe, kLongSwipe), way);
   child.driver.Drag(kFinger, kFinger + Vec2{swipe, 0}, 0.15);
