@@ -3,8 +3,6 @@
 #include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/picture.h"
-#include "shell/overlay/common_ui.h"
-#include "shell/overlay/feedback.h"
 
 namespace lyrabee::IceLand {
 namespace {
@@ -45,7 +43,6 @@ Routine IceLandSentence_Intro::CoPlay() {
 // --- A question ---
 
 void IceLandSentence_Play::SetInit() {
-  Container::CommonUI::Instance().objFeedback->PlaceWords(ui_.praise);
   iceBreakCount = 0;
   UpdateQuestion();
 }

@@ -15,8 +15,6 @@ inline constexpr float kShorePlayY = 190;
 
 /// The shore, as both panels see it.
 struct SentenceStageScene {
-  /// Where praise covers neither the penguin nor the words.
-  Vec2 praise;
   Ref<Node> BG;
   Ref<Animator> characterAnim;
   IceCracks cracks;

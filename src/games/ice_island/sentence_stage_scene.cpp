@@ -60,7 +60,7 @@ void AddBlocks(Node& stage, SentenceStageScene& scene) {
 }  // namespace
 
 void BuildSentenceStage(Node& stage, const StageId& id) {
-  SentenceStageScene scene{.praise = {80, 150}};
+  SentenceStageScene scene;
   AddShore(stage, scene);
   AddBlocks(stage, scene);
 
@@ -69,7 +69,8 @@ void BuildSentenceStage(Node& stage, const StageId& id) {
                     {.sounds = {"games/ice_island/01", "games/ice_island/02", "games/ice_island/03",
                                 "games/ice_island/05", "games/ice_island/09", "games/ice_island/2-3_08",
                                 "games/ice_island/FixCrack", "games/ice_island/Jump"},
-                     .guide = {BuildSentencePage}});
+                     .guide = {BuildSentencePage},
+                     .feedback_place = {80, 150}});
   auto intro = stage.Add<IceLandSentence_Intro>("Intro", parts, scene);
   auto play = stage.Add<IceLandSentence_Play>("Play", parts, scene);
   stage.Attach<IceLandSentence_UI>(*intro, *play);

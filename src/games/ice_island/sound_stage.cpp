@@ -4,8 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/widgets/button.h"
 #include "games/ice_island/ice_cracks.h"
-#include "shell/overlay/common_ui.h"
-#include "shell/overlay/feedback.h"
 
 namespace lyrabee::IceLand {
 namespace {
@@ -37,7 +35,6 @@ Routine IceLandSound_Intro::ShowCharacter() {
 // --- A question ---
 
 void IceLandSound_Play::SetInit() {
-  Container::CommonUI::Instance().objFeedback->PlaceWords(ui_.praise);
   for (int num = 0; const auto& floe : ui_.floes.wordBTNs) {
     floe->Get<Button>()->SetOnClick({this, &IceLandSound_Play::ImageMove, num++});
   }

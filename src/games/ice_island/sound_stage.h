@@ -10,8 +10,6 @@ namespace lyrabee::IceLand {
 
 /// The open sea, as both panels see it.
 struct SoundStageScene {
-  /// Where praise covers neither the penguin nor the words.
-  Vec2 praise;
   Ref<ScrollingGround> moveBG;
   /// Each has a `Button`.
   Floes floes;

@@ -8,7 +8,7 @@
 namespace lyrabee::IceLand {
 
 void BuildSoundStage(Node& stage, const StageId& id) {
-  SoundStageScene scene{.praise = {0, 130}};
+  SoundStageScene scene;
   scene.moveBG = AddSea(stage).Attach<ScrollingGround>();
   scene.floes = AddFloePanel(stage, 600, 0, Rect::Between({-760, -90}, {760, 40}));
   for (int i = 0; i < kFloeCount; ++i) {
@@ -32,7 +32,8 @@ void BuildSoundStage(Node& stage, const StageId& id) {
       AddStageParts(stage, id,
                     {.sounds = {"games/ice_island/01", "games/ice_island/02", "games/ice_island/03",
                                 "games/ice_island/05", "games/ice_island/2-3_08"},
-                     .guide = {BuildSoundPage}});
+                     .guide = {BuildSoundPage},
+                     .feedback_place = {0, 130}});
   auto intro = stage.Add<IceLandSound_Intro>("Intro", parts, scene);
   auto play = stage.Add<IceLandSound_Play>("Play", parts, scene);
   stage.Attach<IceLandSound_UI>(*intro, *play);

@@ -6,8 +6,6 @@
 #include "engine/animation/animator.h"
 #include "engine/input.h"
 #include "engine/widgets/label.h"
-#include "shell/overlay/common_ui.h"
-#include "shell/overlay/feedback.h"
 #include "shell/widgets/game_content.h"
 
 namespace lyrabee::IceLand {
@@ -69,7 +67,6 @@ Routine IceLandWord_Intro::CoPlay() {
 // --- A question ---
 
 void IceLandWord_Play::SetInit() {
-  Container::CommonUI::Instance().objFeedback->PlaceWords(ui_.praise);
   ui_.TextPanel->SetActive(true);
   StartRoutine(CharacterInitMove());
 }

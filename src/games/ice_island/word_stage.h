@@ -23,8 +23,6 @@ float PushOfSwipe(float swipe);
 
 /// The rink, as both panels see it.
 struct WordStageScene {
-  /// Where praise covers neither the penguin nor the words.
-  Vec2 praise;
   Ref<ScrollingGround> moveBG;
   Floes floes;
   Ref<Node> TextPanel;

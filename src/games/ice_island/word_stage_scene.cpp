@@ -36,7 +36,7 @@ void AddEnding(Node& stage, WordStageScene& scene) {
 }  // namespace
 
 void BuildWordStage(Node& stage, const StageId& id) {
-  WordStageScene scene{.praise = {0, -20}};
+  WordStageScene scene;
   scene.moveBG = AddRink(stage).Attach<ScrollingGround>();
   for (const float side : {-1.0F, 1.0F}) {
     auto bank = stage.Add("Bank").At(side * (kBankX + kBankWidth / 2), 0).Sized(kBankWidth, kDesignSize.y);
