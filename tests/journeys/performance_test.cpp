@@ -114,6 +114,7 @@ TEST_F(Performance, WithTheAvatarGoesThroughEveryVoiceIntoTheGallery) {
   EXPECT_EQ(files::ListFiles(app.folder / "shared").size(), 1U);
   app.Tap("Premiere//Skip");
   app.Until("Result//SuccessFace");
+  EXPECT_FALSE(app.Shows("Premiere//Share") || app.Shows("Premiere//Play")) << "under the lesson's result";
   ExpectInGalleryAfterRestart();
 }
 

@@ -169,6 +169,8 @@ void SongPreform_Result::Init() {
 
 void SongPreform_Result::Play() {
   ActivityPanelObject::Play();
+  ui_.controls->GetNode().SetActive(true);
+  ui_.panelButtons->SetActive(true);
   ui_.mediaManager->loadVideoWithUrl(result_path, "", true);
   ui_.mediaManager->mediaPlayer->SetMuted(false);
   ui_.controls->OnPlay();
@@ -176,6 +178,9 @@ void SongPreform_Result::Play() {
 
 void SongPreform_Result::OnClick_Skip() {
   ui_.controls->Stop();
+  // The lesson's result shows over this page, and its buttons would stand beside its own.
+  ui_.controls->GetNode().SetActive(false);
+  ui_.panelButtons->SetActive(false);
   End();
 }
 
