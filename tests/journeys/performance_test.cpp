@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "core/account/account_manager.h"
 #include "core/content/media_readers.h"
 #include "core/media/record_manager.h"
 #include "journeys/performance_journey.h"
@@ -60,9 +61,15 @@ class Performance : public PerformanceJourney {
 };
 
 TEST_F(Performance, IsPlayedToItsFivePointsByPointerAndMicrophone) {
+  // The account's address names the folder, and must not change the files' extensions.
+  AccountManager::Instance().Email = "ben.mp4@example.org";
   CutSongTo(1.5);
   EXPECT_EQ(Play(app, Aim::kRight), Result::kSuccess);
   EXPECT_EQ(app.BodiesSentTo("/study/end").back()["lpoint"].AsInt(), 5);
+  EXPECT_EQ(app.BodiesSentTo(kRecordRequest).size(), 1U);
+  std::vector<std::string> saved = files::ListFiles(files::Parent(Choices().ResultPath));
+  for (std::string& file : saved) file = files::Extension(file);
+  EXPECT_THAT(saved, testing::UnorderedElementsAre(".mp4", ".jpg"));
 }
 
 using FullPerformance = Performance;
