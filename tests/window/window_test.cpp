@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
+#include <memory>
 
 #include <fmt/core.h>
 
@@ -89,7 +90,8 @@ TEST(RealWindow, LetterboxesItsPictureAndTakesRealClicksAndText) {
   heard.clear();
   QWindow* const shown = QGuiApplication::topLevelWindows().value(0);
   ASSERT_NE(shown, nullptr);
-  QPointingDevice* const screen = QTest::createTouchDevice();
+  const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+  QPointingDevice* const screen = device.get();
   QTest::touchEvent(shown, screen).press(0, {100, 260});
   QTest::touchEvent(shown, screen).move(0, {300, 400}).press(1, {320, 400});
   QTest::touchEvent(shown, screen).release(1, {320, 400}).move(0, {480, 480});
