@@ -227,6 +227,8 @@ class Checker {
                              [this](const Lyric& lyric) { return UsesLessonWord(lyric.shown); })) {
       faults_.Add(song.title.line, "the song uses none of the lesson's words");
     }
+    if (!song.sings_sound)
+      faults_.Add(song.title.line, "the song never sings the lesson's sound, as \"/b/\"");
   }
 
   const Course& course_;
