@@ -35,7 +35,7 @@ constexpr float kTileWidth = 269;
 constexpr float kSmallestTileText = 44;
 
 constexpr std::string_view kLowerCase = "abcdefghijklmnopqrstuvwxyz";
-constexpr const char* kDictionary = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict";
+constexpr const char* kDictionary = LYRABEE_SPEECH_MODEL_FOLDER "/cmudict-en-us.dict";
 
 /// Whether the scorer knows the word, or each part of a hyphenated one.
 bool IsInDictionary(const std::string& word) {
