@@ -1,6 +1,7 @@
 #include "authoring/lesson/check.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <unordered_set>
 
@@ -159,13 +160,13 @@ class Checker {
       const double seconds = Seconds(Articulate(whole, kSentenceDelivery, lesson_.said));
       if (seconds > kLongestSentence)
         faults_.Add(line, "the sentence takes {:.1f} s; the most is {}", seconds, kLongestSentence);
-      std::set<std::string> seen;
+      std::map<std::string, int> seen;
       for (const std::string& tile : tiles) {
         const platform::TextLayout label(tile,
                                          {.font = platform::Font::kLearning, .size = kSmallestTileText});
         if (tile.empty()) faults_.Add(line, "a tile is empty");
         if (label.Size().x > kTileWidth) faults_.Add(line, "'{}' does not fit on a tile", tile);
-        if (!seen.insert(tile).second)
+        if (++seen[tile] == 2)  // once, however often the tile comes again
           faults_.Add(line, "two tiles read '{}', so there is more than one right order", tile);
       }
     }
