@@ -61,6 +61,8 @@ TEST(Check, NamesTheFileLineAndReasonOfEachFault) {
       {"Find the flag!", "Find the_flag now!", 30, "dictionary"},
       {"Find the flag!", "Find /sh/ flag!", 30, "not a sound of this lesson"},
       {"Find the flag!\n", "", 23, "lines of lyrics: there are 5"},
+      {"/ap/, /ap/, cap, put on your cap,\n/A/ and /P/ are in the map.\n/ag/, /ag/, bag,",
+       "Cap, cap, cap, put on your cap,\n/A/ and /P/ are in the map.\nBag, bag, bag,", 23, "never sings"},
   };
   const TestCourse course;
   ASSERT_EQ(FaultsOf(course), "");

@@ -1,6 +1,7 @@
 #include "authoring/lesson/check.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <unordered_set>
 
@@ -35,7 +36,7 @@ constexpr float kTileWidth = 269;
 constexpr float kSmallestTileText = 44;
 
 constexpr std::string_view kLowerCase = "abcdefghijklmnopqrstuvwxyz";
-constexpr const char* kDictionary = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict";
+constexpr const char* kDictionary = LYRABEE_SPEECH_MODEL_FOLDER "/cmudict-en-us.dict";
 
 /// Whether the scorer knows the word, or each part of a hyphenated one.
 bool IsInDictionary(const std::string& word) {
@@ -159,13 +160,13 @@ class Checker {
       const double seconds = Seconds(Articulate(whole, kSentenceDelivery, lesson_.said));
       if (seconds > kLongestSentence)
         faults_.Add(line, "the sentence takes {:.1f} s; the most is {}", seconds, kLongestSentence);
-      std::set<std::string> seen;
+      std::map<std::string, int> seen;
       for (const std::string& tile : tiles) {
         const platform::TextLayout label(tile,
                                          {.font = platform::Font::kLearning, .size = kSmallestTileText});
         if (tile.empty()) faults_.Add(line, "a tile is empty");
         if (label.Size().x > kTileWidth) faults_.Add(line, "'{}' does not fit on a tile", tile);
-        if (!seen.insert(tile).second)
+        if (++seen[tile] == 2)  // once, however often the tile comes again
           faults_.Add(line, "two tiles read '{}', so there is more than one right order", tile);
       }
     }
@@ -227,6 +228,8 @@ class Checker {
                              [this](const Lyric& lyric) { return UsesLessonWord(lyric.shown); })) {
       faults_.Add(song.title.line, "the song uses none of the lesson's words");
     }
+    if (!song.sings_sound)
+      faults_.Add(song.title.line, "the song never sings the lesson's sound, as \"/b/\"");
   }
 
   const Course& course_;

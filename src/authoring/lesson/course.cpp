@@ -164,6 +164,7 @@ class LessonReader {
         if (written != "A") continue;
         lyric.said[made_up] = {"ey"};  // on its own it would be read as the article
       } else if (const Sound* sound = SoundWritten(written)) {
+        lesson_.song.sings_sound = true;
         Phones& phones = lyric.said[made_up] = sound->phones;
         if (std::ranges::none_of(phones, IsVowel)) {
           phones.emplace_back("ah");

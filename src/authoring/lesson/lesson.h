@@ -70,6 +70,7 @@ struct Song {
   std::vector<const Genre*> genres;  ///< the first is the one it starts in
   std::vector<Lyric> lyrics;
   std::vector<int> lyric_lines;
+  bool sings_sound = false;  ///< some line sings one of the lesson's sounds on its own
 };
 
 struct Lesson {
