@@ -50,5 +50,19 @@ TEST_P(GameHome, LeavesJustAsTheStageIsAboutToBeReported) {
   }
 }
 
+TEST_P(GameHome, APlayLeftHalfWayLeavesNothingForTheNext) {
+  for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
+    SCOPED_TRACE(stage);
+    BeginStage(app, stage);
+    PlayFor(app, Aim::kRight, 30);
+    ExpectCleanWayHome(app);
+
+    app.OpenAt(stage);
+    ASSERT_EQ(Play(app, Aim::kRight), driver::Result::kSuccess);
+    EXPECT_EQ(app.SentPoints(), app.game.points[stage - 1])
+        << "Every question is asked again, and the bonus won.";
+  }
+}
+
 }  // namespace
 }  // namespace lyrabee::test
