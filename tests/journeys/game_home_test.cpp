@@ -50,14 +50,23 @@ TEST_P(GameHome, LeavesJustAsTheStageIsAboutToBeReported) {
   }
 }
 
-TEST_P(GameHome, APlayLeftHalfWayLeavesNothingForTheNext) {
+TEST_P(GameHome, AStageLeftHalfWayIsPlayedAfreshAfterARestart) {
+  EnterAsGuest(app);
+  Container::AccountManager::Instance().SetGuideStage(GLOBAL::GameOfLesson(app.game.step, app.game.lesson),
+                                                      GAME_STAGE_COUNT + 1);
   for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
     SCOPED_TRACE(stage);
     BeginStage(app, stage);
-    PlayFor(app, Aim::kRight, 30);
-    ExpectCleanWayHome(app);
+    const double start = app.Time();
+    Play(app, Aim::kRight);
+    const double length = app.Time() - start;
 
-    app.OpenAt(stage);
+    BeginStage(app, stage);
+    PlayFor(app, Aim::kRight, length / 2);
+    ExpectCleanWayHome(app);
+    app.Restart();
+    app.Open();
+    EXPECT_EQ(app.StartedStage(), stage);
     ASSERT_EQ(Play(app, Aim::kRight), driver::Result::kSuccess);
     EXPECT_EQ(app.SentPoints(), app.game.points[stage - 1])
         << "Every question is asked again, and the bonus won.";
