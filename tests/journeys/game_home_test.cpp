@@ -18,6 +18,13 @@ void BeginStage(GameJourney& app, int stage) {
   Random::Seed(stage);
 }
 
+/// Signs in with every guide seen, so that the first run of each stage is no longer than the next.
+void WithoutGuides(GameJourney& app) {
+  EnterAsGuest(app);
+  Container::AccountManager::Instance().SetGuideStage(GLOBAL::GameOfLesson(app.game.step, app.game.lesson),
+                                                      GAME_STAGE_COUNT + 1);
+}
+
 TEST_P(GameHome, LeavesFromTitleGuideAndQuestions) {
   for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
     Aim aim = Aim::kRight;
@@ -31,10 +38,7 @@ TEST_P(GameHome, LeavesFromTitleGuideAndQuestions) {
 }
 
 TEST_P(GameHome, LeavesJustAsTheStageIsAboutToBeReported) {
-  EnterAsGuest(app);
-  // Otherwise the first run of each stage would be longer than the next by its guide.
-  Container::AccountManager::Instance().SetGuideStage(GLOBAL::GameOfLesson(app.game.step, app.game.lesson),
-                                                      GAME_STAGE_COUNT + 1);
+  WithoutGuides(app);
   for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
     for (const Aim aim : {Aim::kRight, Aim::kWrong}) {
       SCOPED_TRACE(testing::Message() << "stage " << stage << (aim == Aim::kRight ? " won" : " lost"));
@@ -51,9 +55,7 @@ TEST_P(GameHome, LeavesJustAsTheStageIsAboutToBeReported) {
 }
 
 TEST_P(GameHome, AStageLeftHalfWayIsPlayedAfreshAfterARestart) {
-  EnterAsGuest(app);
-  Container::AccountManager::Instance().SetGuideStage(GLOBAL::GameOfLesson(app.game.step, app.game.lesson),
-                                                      GAME_STAGE_COUNT + 1);
+  WithoutGuides(app);
   for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
     SCOPED_TRACE(stage);
     BeginStage(app, stage);
