@@ -18,6 +18,13 @@ void BeginStage(GameJourney& app, int stage) {
   Random::Seed(stage);
 }
 
+/// Signs in with every guide seen, so that the first run of each stage is no longer than the next.
+void WithoutGuides(GameJourney& app) {
+  EnterAsGuest(app);
+  Container::AccountManager::Instance().SetGuideStage(GLOBAL::GameOfLesson(app.game.step, app.game.lesson),
+                                                      GAME_STAGE_COUNT + 1);
+}
+
 TEST_P(GameHome, LeavesFromTitleGuideAndQuestions) {
   for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
     Aim aim = Aim::kRight;
@@ -31,10 +38,7 @@ TEST_P(GameHome, LeavesFromTitleGuideAndQuestions) {
 }
 
 TEST_P(GameHome, LeavesJustAsTheStageIsAboutToBeReported) {
-  EnterAsGuest(app);
-  // Otherwise the first run of each stage would be longer than the next by its guide.
-  Container::AccountManager::Instance().SetGuideStage(GLOBAL::GameOfLesson(app.game.step, app.game.lesson),
-                                                      GAME_STAGE_COUNT + 1);
+  WithoutGuides(app);
   for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
     for (const Aim aim : {Aim::kRight, Aim::kWrong}) {
       SCOPED_TRACE(testing::Message() << "stage " << stage << (aim == Aim::kRight ? " won" : " lost"));
@@ -47,6 +51,27 @@ TEST_P(GameHome, LeavesJustAsTheStageIsAboutToBeReported) {
       PlayFor(app, aim, length - 0.3);
       ExpectCleanWayHome(app);
     }
+  }
+}
+
+TEST_P(GameHome, AStageLeftHalfWayIsPlayedAfreshAfterARestart) {
+  WithoutGuides(app);
+  for (int stage = 1; stage <= GAME_STAGE_COUNT; ++stage) {
+    SCOPED_TRACE(stage);
+    BeginStage(app, stage);
+    const double start = app.Time();
+    Play(app, Aim::kRight);
+    const double length = app.Time() - start;
+
+    BeginStage(app, stage);
+    PlayFor(app, Aim::kRight, length / 2);
+    ExpectCleanWayHome(app);
+    app.Restart();
+    app.Open();
+    EXPECT_EQ(app.StartedStage(), stage);
+    ASSERT_EQ(Play(app, Aim::kRight), driver::Result::kSuccess);
+    EXPECT_EQ(app.SentPoints(), app.game.points[stage - 1])
+        << "Every question is asked again, and the bonus won.";
   }
 }
 

@@ -149,7 +149,9 @@ void BuildWordStage(Node& stage, const StageId& id) {
        .guide = {BuildSearchPage, BuildCatchPage},
        .hint = BuildWordHint,
        .has_sound_button = false,
-       .feedback_place = {0, -300}});
+       // Beside the car, which is low in the middle, and clear of the word above the light.
+       .feedback_place = {-570, -60},
+       .feedback_scale = 0.6F});
   auto intro = stage.Add<RacingWord_Intro>("Intro", parts, scene);
   auto play = stage.Add<RacingWord_Play>("Play", parts, scene);
   stage.Attach<RacingWord_UI>(*intro, *play);

@@ -15,6 +15,8 @@ namespace {
 
 constexpr Vec2 kAimingFrog{200, -470};
 constexpr Vec2 kLotusPlace{-400, -350};
+/// Praise and "try again" sit between the hearts and the pictures below them.
+constexpr float kPraiseScale = 0.78F;
 
 void AddChoices(Node& stage, PictureStageScene& scene, const char* ground, float scale) {
   scene.wordBTNs = AddPictureChoices(stage, "Start", ground, scale);
@@ -104,7 +106,8 @@ void BuildSoundStage(Node& stage, const StageId& id) {
                     {.sounds = {"games/rain/01", "games/rain/02", "games/rain/03", "games/rain/04",
                                 "games/rain/06", "games/rain/08", "games/rain/09"},
                      .guide = {BuildSoundPage},
-                     .feedback_place = {0, 280}});
+                     .feedback_place = {0, 200},
+                     .feedback_scale = kPraiseScale});
   auto intro = stage.Add<Rainy_Intro>("Intro", parts, scene);
   auto play = stage.Add<Rainy_Play>("Play", parts, scene, *spray);
   stage.Attach<Rainy_UI>(*intro, *play);
@@ -136,7 +139,8 @@ void BuildWordStage(Node& stage, const StageId& id) {
        .guide = {BuildHoldPage, BuildAimPage},
        .hint = BuildAimPage,
        .has_sound_button = false,
-       .feedback_place = {0, 300}});
+       .feedback_place = {0, 200},
+       .feedback_scale = kPraiseScale});
   auto intro = stage.Add<RainyWord_Intro>("Intro", parts, scene);
   auto play = stage.Add<RainyWord_Play>("Play", parts, scene);
   stage.Attach<RainyWord_UI>(*intro, *play);
@@ -153,7 +157,8 @@ void BuildSentenceStage(Node& stage, const StageId& id) {
       AddStageParts(stage, id,
                     {.sounds = {"games/rain/01", "games/rain/raft/02", "games/rain/raft/05"},
                      .guide = {BuildSentencePage},
-                     .feedback_place = {0, 200}});
+                     .feedback_place = {0, 150},
+                     .feedback_scale = 0.9F});
   auto intro = stage.Add<RainySentence_Intro>("Intro", parts, scene);
   auto play = stage.Add<RainySentence_Play>("Play", parts, scene);
   stage.Attach<RainySentence_UI>(*intro, *play);

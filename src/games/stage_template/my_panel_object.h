@@ -35,8 +35,9 @@ struct StageParts {
   Ref<Animator> startIMG;
   /// What the idle hint demonstrates.
   Template affordance;
-  /// Where praise and "try again" appear.
+  /// Where praise and "try again" appear, and how large.
   Vec2 feedback_place;
+  float feedback_scale = 1;
 };
 
 /// The base of a stage's intro panel and play panel. Both stay active for as long as their stage is shown.

@@ -51,7 +51,8 @@ StageParts AddStageParts(Node& stage, const StageId& id, const StageLook& look) 
   StageParts parts{.id = id,
                    .actionSoundManager = AddSoundBank(stage, look.sounds),
                    .affordance = look.hint ? look.hint : look.guide.front(),
-                   .feedback_place = look.feedback_place};
+                   .feedback_place = look.feedback_place,
+                   .feedback_scale = look.feedback_scale};
   if (look.has_sound_button) {
     parts.soundBTN = kit::RoundButton(stage, "Listen", kit::kListen).At(kit::kBottomRight).Hidden();
   }

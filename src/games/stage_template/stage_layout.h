@@ -27,8 +27,10 @@ struct StageLook {
   /// The page of the idle hint; the guide's first when left out.
   Template hint;
   bool has_sound_button = true;
-  /// For praise and "try again", where the middle of the screen would hide the answer.
+  /// For praise and "try again", where the middle of the screen would hide the answer; smaller where the free
+  /// room is narrow.
   Vec2 feedback_place;
+  float feedback_scale = 1;
 };
 
 /// Adds, over what the stage has so far: sound button, touch blocker, start sign, guide and title.

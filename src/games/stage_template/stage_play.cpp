@@ -29,7 +29,7 @@ Container::LessonManager& Flow() { return Container::LessonManager::Instance(); 
 
 void StagePlay::Init() {
   if (parts.soundBTN) parts.soundBTN->SetOnClick({this, &StagePlay::RePlaySound});
-  Overlay().objFeedback->PlaceWords(parts.feedback_place);
+  Overlay().objFeedback->PlaceWords(parts.feedback_place, parts.feedback_scale);
   playState = PlayState::STOP;
   loop.Reset(QuestionCount());
   level_ = 0;
