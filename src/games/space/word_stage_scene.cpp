@@ -54,7 +54,7 @@ void BuildWordStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
   // The game state: the row of ships, the sight and the cockpit.
   Node& game = *frame.game;
   game.SetParent(*view);
-  auto& state = game.Attach<WordGameState>({.board = board, .positions = kPlaces});
+  auto& state = game.Attach<WordGameState>({.board = board, ._resultState = frame.result, .positions = kPlaces});
   auto band = game.Add("Row").At(0, kRowY).Sized(1920, 520);
   auto row = band.Add("Ships");
   auto sight = band.Add<Picture>("Sight", "games/space/sight").Scaled(0.9F);
