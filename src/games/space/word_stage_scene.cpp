@@ -114,7 +114,7 @@ void BuildWordStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
   for (int i = 0; i < std::ssize(kEnemies); ++i) {
     const BuiltShip enemy = AddShip(lost, "Enemy" + std::to_string(i + 1), 0.45F);
     enemy.node->SetPosition({kEnemies[i], 200});
-    enemy.picture->SetActive(false);
+    enemy.node->Attach<WordResultEnemy>({._selfNumber = i, ._sprite = enemy.picture});
     enemy.node->Attach<Sway>(kit::Bob(0.3 * i));
     fail._laser.emplace_back(&AddLaserPair(*enemy.node, "Gun", {-60, -60}, kWindow - Vec2{kEnemies[i], 200}));
   }
