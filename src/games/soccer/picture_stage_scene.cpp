@@ -64,7 +64,7 @@ Animation& AddAnimation(Node& parent, const char* name, bool with_keeper, bool b
     AddKeeper(scene, "Keeper", boy_keeper).GetNode().SetActive(false);
   }
   AddKicker(scene, boy_kicks, "Kick");
-  setup._ball = AddBall(scene).GetNode();
+  setup._ball = AddStillBall(scene).GetNode();
   return scene.GetNode().Attach<Animation>(std::move(setup));
 }
 
@@ -82,8 +82,7 @@ void BuildPictureStage(Node& stage, Quiz::QuizBoard& board, Node& next, const Pi
   // The question: the keeper waits in the goal, the ball on its spot.
   const bool boy_keeps = look.child_keeps;
   AddKeeper(game, "Keeper", boy_keeps);
-  AddKicker(game, !boy_keeps);
-  AddBall(game);
+  AddStillBall(game);
   auto block_node = game.Add("Block");
   auto& state = game.Attach<GameState>(
       {.board = board, ._resultState = result, ._soundAlarm = Sound("games/soccer/alarm"), .positions = kPlaces});

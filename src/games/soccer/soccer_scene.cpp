@@ -49,6 +49,10 @@ Placed<Node> AddBall(Node& parent) {
   return ball;
 }
 
+Placed<Picture> AddStillBall(Node& parent) {
+  return parent.Add<Picture>("Ball", "games/soccer/ball").At(kPenaltySpot);
+}
+
 Scoreboard AddScoreboard(Node& parent) {
   auto board = parent.Add("Scoreboard").At(0, 250);
   board.Add<Picture>("Board", "games/soccer/scoreboard");
