@@ -109,7 +109,6 @@ void BuildSoundStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
   const Quiz::StageFrame frame = Quiz::AddStageFrame(stage, board, {.number = 1, .page = BuildSoundPage});
   auto ground = stage.Add("Moon");
   ground->SetSiblingIndex(0);
-  AddDeepSpace(ground);
   ground.Add<Picture>("Surface", "games/space/moon");
 
   Node& game = *frame.game;
