@@ -112,8 +112,8 @@ void BuildPictureStage(Node& stage, Quiz::QuizBoard& board, Node& next, const Pi
   auto dim = result.Add<Swatch>("Dim", Color{0, 0, 0}).Sized(kDesignSize).Faded(0.35F);
   dim.GetNode().Attach<Pressable>();
   const Scoreboard scoreboard = AddScoreboard(result);
-  auto idle = result.Add("IdleAnim").At(-620, -420);
-  auto cry = result.Add("CryAnim").At(-620, -420).Hidden();
+  auto idle = result.Add("IdleAnim").At(-620, -330);
+  auto cry = result.Add("CryAnim").At(-620, -330).Hidden();
   ResultState::Setup result_setup{.board = board,
                                   ._nextStageNumber = look.number + 1,
                                   ._stage = stage,
@@ -131,17 +131,17 @@ void BuildPictureStage(Node& stage, Quiz::QuizBoard& board, Node& next, const Pi
     auto crying = AddKeeper(cry, "Boy", true, 0.7F);
     crying.GetNode().SetPosition({});
     crying->Play("Cry");
-    auto keeper = result.Add("Keeper").At(560, -420);
+    auto keeper = result.Add("Keeper").At(560, -330);
     auto figure = AddKeeper(keeper, "Panda", false, 0.7F);
     figure.GetNode().SetPosition({});
     figure->Play("Provoke");
     result_setup._keeperObject = &keeper.GetNode().Attach<SoundKeeper>({._animation = figure});
   } else {
-    auto holder = result.Add("KeeperHolder").At(560, -420);
+    auto holder = result.Add("KeeperHolder").At(560, -330);
     auto keeper = AddKeeper(holder, "Keeper", false, 0.7F);
     keeper.GetNode().SetPosition({});
     auto provoke = AddKeeper(result, "JumpProvoke", false, 0.7F);
-    provoke.GetNode().SetPosition({560, -420});
+    provoke.GetNode().SetPosition({560, -330});
     provoke->Play("JumpProvoke");
     provoke.GetNode().SetActive(false);
     auto& word_keeper =

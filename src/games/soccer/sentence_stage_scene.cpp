@@ -82,7 +82,7 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
   std::vector<Ref<Node>> keepers;
   for (const char* clip : {"Cry", "Ready", "JumpProvoke"}) {
     auto keeper = AddKeeper(result, std::string("Keeper") + clip, false, 0.7F);
-    keeper.GetNode().SetPosition({560, -420});
+    keeper.GetNode().SetPosition({560, -330});
     keeper->Play(clip);
     keepers.emplace_back(keeper.Hidden().GetNode());
   }
