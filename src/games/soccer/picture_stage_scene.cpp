@@ -128,21 +128,17 @@ void BuildPictureStage(Node& stage, Quiz::QuizBoard& board, Node& next, const Pi
                                   .objCryAnim = cry};
   if (look.child_keeps) {
     AddKeeper(idle, "Boy", true, 0.7F).GetNode().SetPosition({});
-    auto crying = AddKeeper(cry, "Boy", true, 0.7F);
-    crying.GetNode().SetPosition({});
-    crying->Play("Cry");
+    AddKeeper(cry, "Boy", true, 0.7F, "Cry").GetNode().SetPosition({});
     auto keeper = result.Add("Keeper").At(560, -330);
-    auto figure = AddKeeper(keeper, "Panda", false, 0.7F);
+    auto figure = AddKeeper(keeper, "Panda", false, 0.7F, "Provoke");
     figure.GetNode().SetPosition({});
-    figure->Play("Provoke");
     result_setup._keeperObject = &keeper.GetNode().Attach<SoundKeeper>({._animation = figure});
   } else {
     auto holder = result.Add("KeeperHolder").At(560, -330);
     auto keeper = AddKeeper(holder, "Keeper", false, 0.7F);
     keeper.GetNode().SetPosition({});
-    auto provoke = AddKeeper(result, "JumpProvoke", false, 0.7F);
+    auto provoke = AddKeeper(result, "JumpProvoke", false, 0.7F, "JumpProvoke");
     provoke.GetNode().SetPosition({560, -330});
-    provoke->Play("JumpProvoke");
     provoke.GetNode().SetActive(false);
     auto& word_keeper =
         keeper.GetNode().Attach<WordKeeper>({._animation = keeper, .objJumpProvoke = provoke.GetNode()});

@@ -81,9 +81,8 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
   const Scoreboard scoreboard = AddScoreboard(result);
   std::vector<Ref<Node>> keepers;
   for (const char* clip : {"Cry", "Ready", "JumpProvoke"}) {
-    auto keeper = AddKeeper(result, std::string("Keeper") + clip, false, 0.7F);
+    auto keeper = AddKeeper(result, std::string("Keeper") + clip, false, 0.7F, clip);
     keeper.GetNode().SetPosition({560, -330});
-    keeper->Play(clip);
     keepers.emplace_back(keeper.Hidden().GetNode());
   }
   auto& result_state = result.Attach<SentenceResultState>({._gameState = state,

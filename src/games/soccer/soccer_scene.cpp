@@ -31,11 +31,11 @@ void AddStadium(Node& parent) {
   parent.Add<Picture>("Goal", "games/soccer/goal").Pivoted(0.5, 0).At(0, kGoalLineY - 12);
 }
 
-Placed<Puppet> AddKeeper(Node& parent, std::string name, bool boy, float scale) {
+Placed<Puppet> AddKeeper(Node& parent, std::string name, bool boy, float scale, std::string state) {
   return parent
       .Add<Puppet>(std::move(name), {.art = boy ? "games/soccer/boy_keeper" : "games/soccer/panda_keeper",
                                      .clips = "games/soccer/players",
-                                     .state = "Ready"})
+                                     .state = std::move(state)})
       .At(0, kGoalLineY + kFeet * scale)
       .Scaled(scale);
 }
