@@ -23,7 +23,7 @@ void BuildScene(Node& scene) {
   BuildSoundStage(*stages[0], board, *stages[1]);
   BuildWordStage(*stages[1], board, *stages[2]);
   BuildSentenceStage(*stages[2], board);
-  scene.Attach<Quiz::StageManager>({.stages = stages});
+  scene.Attach<StageManager>({.stages = stages});
 }
 
 void AddStadium(Node& parent) {

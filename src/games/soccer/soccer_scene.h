@@ -7,6 +7,14 @@
 
 namespace lyrabee::Soccer {
 
+// The skeleton's classes, by the names that this game gives them.
+using StageManager = Quiz::StageManager;
+using StateManager = Quiz::StateManager;
+using ReadyState = Quiz::ReadyState;
+using Title = Quiz::Title;
+using Intro = Quiz::Intro;
+using GameStart = Quiz::GameStart;
+
 /// The soccer game: keep goal against the word heard, shoot at the word read, score with the sentence heard.
 void BuildScene(Node& scene);
 

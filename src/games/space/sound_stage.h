@@ -17,6 +17,7 @@ class Picture;
 namespace lyrabee::SpaceInvaders {
 
 using Quiz::QuestionManager;
+using SoundQuestionManager = Quiz::QuestionManager;
 using Quiz::QuizBoard;
 class Jail;
 class SoundBoy;
@@ -202,7 +203,7 @@ class SoundGameState : public Component {
 
  private:
   Setup ui_;
-  QuestionManager _questionManager;
+  SoundQuestionManager _questionManager;
 };
 
 class SoundSuccess;

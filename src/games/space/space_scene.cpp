@@ -20,7 +20,7 @@ void BuildScene(Node& scene) {
   BuildSoundStage(*stages[0], board, *stages[1]);
   BuildWordStage(*stages[1], board, *stages[2]);
   BuildSentenceStage(*stages[2], board);
-  scene.Attach<Quiz::StageManager>({.stages = stages});
+  scene.Attach<StageManager>({.stages = stages});
 }
 
 void AddDeepSpace(Node& parent) { parent.Add<Picture>("DeepSpace", "games/space/deep_space"); }

@@ -6,6 +6,16 @@
 
 namespace lyrabee::SpaceInvaders {
 
+// The skeleton's classes, by the names that this game gives them.
+using StageManager = Quiz::StageManager;
+using StateManager = Quiz::StateManager;
+using ReadyState = Quiz::ReadyState;
+using SoundTitle = Quiz::Title;
+using WordTitle = Quiz::Title;
+using SentenceTitle = Quiz::Title;
+using GameIntro = Quiz::Intro;
+using GameStart = Quiz::GameStart;
+
 /// The space game: catch the ship of the word heard, shoot the ship of the word read, build the star city
 /// with the sentence heard.
 void BuildScene(Node& scene);

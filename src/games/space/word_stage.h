@@ -18,6 +18,7 @@ class Shake;
 namespace lyrabee::SpaceInvaders {
 
 using Quiz::QuestionManager;
+using WordQuestionManager = Quiz::QuestionManager;
 using Quiz::QuizBoard;
 using Quiz::StateManager;
 class EnemyShip;
@@ -102,7 +103,7 @@ class WordGameState : public Component {
   void Init();
 
   Setup ui_;
-  QuestionManager _questionManager;
+  WordQuestionManager _questionManager;
 };
 
 /// The sight in the middle of the view, with the row of ships that the child turns under it. The ship that
