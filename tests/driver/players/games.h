@@ -34,6 +34,7 @@ inline constexpr Game kGames[] = {
 
     // Step 3.
     {"car_race", 3, 2, {10, 10, 6}},
+    {"space", 3, 3, {10, 10, 6}, 3},
 };
 
 }  // namespace lyrabee::driver
