@@ -40,7 +40,8 @@ StageFrame AddStageFrame(Node& stage, QuizBoard& board, const FrameLook& look) {
                               ._readyState = frame.ready,
                               ._gameState = frame.game,
                               ._resultState = frame.result,
-                              ._animationState = frame.animation});
+                              ._animationState = frame.animation,
+                              .playable = look.number == GLOBAL::GAME_STAGE_COUNT ? HasSentences : HasPictureQuestions});
   return frame;
 }
 

@@ -7,7 +7,9 @@
 #include "engine/input.h"
 #include "shell/overlay/activity_game_title.h"
 #include "shell/overlay/activity_guide.h"
+#include "games/quiz/picture_questions.h"
 #include "shell/overlay/common_ui.h"
+#include "shell/widgets/game_content.h"
 
 namespace lyrabee::Quiz {
 namespace {
@@ -39,6 +41,7 @@ void StageManager::OnStart() {
 }
 
 void StateManager::OnEnable() {
+  if (ui_.playable && !ui_.playable()) return Container::DataManager::ReportUnusableContent();
   Container::SoundManager::Instance().PlayRandomBGM();
   ui_._readyState->SetActive(true);
   ui_._gameState->SetActive(false);
@@ -171,6 +174,13 @@ void LeaveGame() { LessonManager::Instance().Next(); }
 int LessonWordCount() {
   const auto lesson = Container::DataManager::Instance().GetCurLessonData();
   return lesson ? static_cast<int>(lesson->WordList.size()) : 0;
+}
+
+bool HasPictureQuestions() { return LessonWordCount() >= kFewestWords; }
+
+bool HasSentences() {
+  const auto lesson = Container::DataManager::Instance().GetCurLessonData();
+  return lesson && !PlayableSentences(*lesson).empty();
 }
 
 }  // namespace lyrabee::Quiz

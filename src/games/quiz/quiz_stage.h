@@ -83,6 +83,8 @@ class StateManager : public Component {
     Ref<Node> _resultState;
     /// Soccer only.
     Ref<Node> _animationState;
+    /// Whether the lesson has what the stage asks about. A stage that has not is not begun.
+    std::function<bool()> playable;
   };
   explicit StateManager(Setup setup) : ui_(std::move(setup)) {}
 
@@ -199,5 +201,9 @@ void LeaveGame();
 
 /// The words of the lesson: the bonus of a perfect picture stage.
 int LessonWordCount();
+/// The lesson has enough words for a picture stage.
+bool HasPictureQuestions();
+/// The lesson has a sentence that fits the row of tiles.
+bool HasSentences();
 
 }  // namespace lyrabee::Quiz

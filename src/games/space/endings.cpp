@@ -1,5 +1,6 @@
 #include "games/space/endings.h"
 
+#include "core/content/data_manager.h"
 #include "core/media/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
@@ -132,6 +133,12 @@ void WordFail::CameraShaking() {
 void WordFail::ShowResult() { Quiz::StageLost({this, &WordFail::Retry}, {this, &WordFail::Next}); }
 void WordFail::Retry() { RetryStage(*this, ui_.links, ui_._gameState); }
 void WordFail::Next() { NextStage(*this, ui_.links); }
+
+void WordResultEnemy::OnEnable() {
+  const auto lesson = Container::DataManager::Instance().GetCurLessonData();
+  if (!lesson || ui_._selfNumber >= std::ssize(lesson->WordList)) return SetActive(false);
+  ui_._sprite->SetArt(lesson->WordList[ui_._selfNumber].spWordImg);
+}
 
 // --- The sound stage won ---
 

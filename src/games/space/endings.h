@@ -110,6 +110,23 @@ class WordFail : public Component {
   int _hitCount = 0;
 };
 
+/// An enemy ship of the lost word stage, with a picture of the lesson.
+class WordResultEnemy : public Component {
+ public:
+  struct Setup {
+    int _selfNumber = 0;
+    Ref<Picture> _sprite;
+  };
+  explicit WordResultEnemy(Setup setup) : ui_(std::move(setup)) {}
+
+ protected:
+  /// A ship whose number is past the lesson's words stays hidden.
+  void OnEnable() override;
+
+ private:
+  Setup ui_;
+};
+
 /// A ship that the boy lets out of the jail at the end: the picture of one question's word.
 class SoundResultEnemy : public Component {
  public:

@@ -215,6 +215,7 @@ void SentenceAction::HappyEnding() {
   tween::Fade(*ui_._blackScreen, 1, kFadeSeconds, {.then = {this, [this] {
                                                     ui_._bg01->SetActive(false);
                                                     ui_._bg02->SetActive(true);
+                                                    ui_._failPanda->SetActive(false);
                                                     ui_._friendsObject->SetActive(true);
                                                     tween::Fade(*ui_._blackScreen, 0, kFadeSeconds,
                                                                 {.then = {this, [this] {
@@ -258,6 +259,7 @@ void SentenceAction::AfterReTry() {
   ui_._resultState->SetActive(false);
   ui_._gridObject->SetActive(true);
   ui_._friendsObject->SetActive(false);
+  ui_._failPanda->SetActive(true);
   ui_._failPanda->IdleAnimation();
   for (const auto& alien : ui_._enemyObjects) alien->DisableObject();
 }

@@ -54,7 +54,7 @@ void BuildWordStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
   // The game state: the row of ships, the sight and the cockpit.
   Node& game = *frame.game;
   game.SetParent(*view);
-  auto& state = game.Attach<WordGameState>({.board = board, .positions = kPlaces});
+  auto& state = game.Attach<WordGameState>({.board = board, ._resultState = frame.result, .positions = kPlaces});
   auto band = game.Add("Row").At(0, kRowY).Sized(1920, 520);
   auto row = band.Add("Ships");
   auto sight = band.Add<Picture>("Sight", "games/space/sight").Scaled(0.9F);
@@ -114,7 +114,7 @@ void BuildWordStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
   for (int i = 0; i < std::ssize(kEnemies); ++i) {
     const BuiltShip enemy = AddShip(lost, "Enemy" + std::to_string(i + 1), 0.45F);
     enemy.node->SetPosition({kEnemies[i], 200});
-    enemy.picture->SetActive(false);
+    enemy.node->Attach<WordResultEnemy>({._selfNumber = i, ._sprite = enemy.picture});
     enemy.node->Attach<Sway>(kit::Bob(0.3 * i));
     fail._laser.emplace_back(&AddLaserPair(*enemy.node, "Gun", {-60, -60}, kWindow - Vec2{kEnemies[i], 200}));
   }
