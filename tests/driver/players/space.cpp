@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "driver/players/game_moves.h"
 
 namespace lyrabee::driver {
@@ -28,33 +26,6 @@ void ShootReadShip(Child& child) {
   const VisibleNode sight = *Target("Row/Sight").Find();
   child.driver.Drag(ship.point, Vec2{sight.point.x, ship.point.y}, kTurnSeconds);
   child.driver.Wait(kShotSeconds);
-}
-
-/// Puts the tiles in the order of the sentence heard, one place at a time, and taps done.
-void SortHeardSentence(Child& child) {
-  const auto by_x = [] {
-    std::vector<VisibleNode> tiles = Reachable("Row/Piece*");
-    std::ranges::sort(tiles, {}, [](const VisibleNode& tile) { return tile.point.x; });
-    return tiles;
-  };
-  std::vector<VisibleNode> tiles = by_x();
-  if (tiles.empty() || Reachable("Grid/Done").empty()) return;
-  std::vector<std::string> texts;
-  for (const VisibleNode& tile : tiles) texts.push_back(Read(tile.path).value_or(""));
-  const std::vector<std::string> order = OrderOfTiles(child, texts);
-  if (order.empty()) return;
-
-  child.ForgetSounds();
-  for (std::size_t place = 0; place < order.size(); ++place) {
-    tiles = by_x();
-    if (tiles.size() != order.size()) return;
-    auto from = std::find_if(tiles.begin() + static_cast<long>(place), tiles.end(),
-                             [&](const VisibleNode& tile) { return Read(tile.path) == order[place]; });
-    if (from == tiles.end() || from == tiles.begin() + static_cast<long>(place)) continue;
-    child.driver.Drag(from->point, tiles[place].point);
-    child.driver.Wait(0.3);
-  }
-  child.driver.Tap("Grid/Done");
 }
 
 const Player kSpace("33_Game_Space", [](Child& child) {
