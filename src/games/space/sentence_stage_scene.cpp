@@ -62,7 +62,10 @@ std::vector<Ref<Alien>> AddAliens(Node& parent) {
 Ref<Node> AddFriends(Node& parent) {
   auto friends = parent.Add("Friends").Hidden();
   AddBoy(friends, "BoyFinish").At(-640, -520).Scaled(0.55F);
-  friends.Add<Puppet>("Panda", {.art = "games/space/panda", .state = "Cheer"}).At(640, -520).Scaled(0.55F).Mirrored();
+  friends.Add<Puppet>("Panda", {.art = "games/space/panda", .state = "Celebrate"})
+      .At(640, -520)
+      .Scaled(0.55F)
+      .Mirrored();
   for (int i = 0; i < 3; ++i) {
     friends.Add<Puppet>("Alien" + std::to_string(i + 1), {.art = "games/space/alien", .state = "Celebrate"})
         .At(-300 + 300.0F * static_cast<float>(i), -470)
