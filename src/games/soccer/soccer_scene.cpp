@@ -39,7 +39,7 @@ Placed<Puppet> AddKicker(Node& parent, bool boy, std::string state) {
       .Add<Puppet>("Kicker", {.art = boy ? "games/soccer/boy_back" : "games/soccer/panda_back",
                               .clips = "games/soccer/players",
                               .state = std::move(state)})
-      .At(kPenaltySpot + Vec2{-250, -110})
+      .At(kPenaltySpot + Vec2{-250, -40})
       .Scaled(0.5F);
 }
 
