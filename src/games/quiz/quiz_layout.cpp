@@ -35,13 +35,14 @@ StageFrame AddStageFrame(Node& stage, QuizBoard& board, const FrameLook& look) {
                                                           ._stageNumber = look.number,
                                                           .guide_page = look.page});
   start.GetNode().Attach<GameStart>({.board = board, ._readyState = ready_state});
-  stage.Attach<StateManager>({.board = board,
-                              ._stageNumber = look.number,
-                              ._readyState = frame.ready,
-                              ._gameState = frame.game,
-                              ._resultState = frame.result,
-                              ._animationState = frame.animation,
-                              .playable = look.number == GLOBAL::GAME_STAGE_COUNT ? HasSentences : HasPictureQuestions});
+  stage.Attach<StateManager>(
+      {.board = board,
+       ._stageNumber = look.number,
+       ._readyState = frame.ready,
+       ._gameState = frame.game,
+       ._resultState = frame.result,
+       ._animationState = frame.animation,
+       .playable = look.number == GLOBAL::GAME_STAGE_COUNT ? HasSentences : HasPictureQuestions});
   return frame;
 }
 

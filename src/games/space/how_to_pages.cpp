@@ -1,5 +1,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "games/space/ready_ship.h"
 #include "games/space/space_scene.h"
 #include "shell/kit/buttons.h"
 #include "shell/kit/cards.h"
@@ -17,15 +18,22 @@ Node& AddExampleShip(Node& page, const char* icon, Vec2 place) {
   return *ship.node;
 }
 
+/// A ship with a picture of the lesson, floating.
+Node& AddReadyShip(Node& page, Vec2 place) {
+  const BuiltShip ship = AddShip(page, "ReadyShip", 0.9F);
+  ship.node->SetPosition(place);
+  ship.node->Attach<ReadyShip>({._sprite = ship.picture, .body = ship.node->Find("Body")});
+  return *ship.node;
+}
+
 }  // namespace
 
 void BuildSoundPage(Node& page) {
-  AddDeepSpace(page);
   page.Add<Picture>("Surface", "games/space/moon");
   page.Add<Picture>("Jail", "games/space/jail").At(-480, -170).Scaled(1.2F);
   auto speaker = AddSpeakerSign(page).At(640, -330);
-  AddExampleShip(page, "banana", {540, 230});
-  Node& apple = AddExampleShip(page, "red-apple", {60, 250});
+  AddReadyShip(page, {540, 230});
+  Node& apple = AddReadyShip(page, {60, 250});
   Node& jail_door = *page.Add("JailDoor").At(-480, -190);
   AddDemonstration(page).Listen(speaker).Drag(apple, jail_door).Approve(apple);
 }
