@@ -20,7 +20,8 @@ StageFrame AddStageFrame(Node& stage, QuizBoard& board, const FrameLook& look) {
   frame.ready = ready;
   auto start = ready.Add("GameStart").Hidden();
   auto intro = ready.Add("Intro").Hidden();
-  auto guide = AddActivityGuide(intro, {look.page});
+  const Template page = IntroPage(look.page);
+  auto guide = AddActivityGuide(intro, {page});
   auto title_object = ready.Add("Title").Hidden();
   auto card = AddActivityGameTitle(title_object);
 
@@ -33,7 +34,7 @@ StageFrame AddStageFrame(Node& stage, QuizBoard& board, const FrameLook& look) {
                                                           ._startObject = start,
                                                           ._gameState = frame.game,
                                                           ._stageNumber = look.number,
-                                                          .guide_page = look.page});
+                                                          .guide_page = page});
   start.GetNode().Attach<GameStart>({.board = board, ._readyState = ready_state});
   stage.Attach<StateManager>(
       {.board = board,

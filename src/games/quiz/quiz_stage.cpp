@@ -114,6 +114,16 @@ void Intro::ChangeState() {
   SetActive(false);
 }
 
+void IntroHome::OnEnable() { SetHomeAlpha(0); }
+void IntroHome::OnDisable() { SetHomeAlpha(1); }
+
+Template IntroPage(Template page) {
+  return [page = std::move(page)](Node& root) {
+    page(root);
+    root.Attach<IntroHome>();
+  };
+}
+
 // --- The game start ---
 
 void GameStart::OnEnable() {

@@ -13,10 +13,10 @@
 namespace lyrabee::Soccer {
 namespace {
 
-constexpr float kRowX = -40;
+constexpr float kRowX = 0;
 constexpr float kRowY = -400;
-constexpr Vec2 kTileSize{232, 124};
-constexpr float kCell = 240;
+constexpr Vec2 kTileSize{244, 124};
+constexpr float kCell = 250;
 
 /// A goal or a save: its own keeper and its own ball.
 SentenceScene& AddScene(Node& parent, const char* name, bool goal, SentenceResultState& result) {

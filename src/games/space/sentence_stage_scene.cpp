@@ -21,9 +21,9 @@ constexpr float kBuildingScale = 0.75F;
 constexpr std::array<float, 3> kPads = {-345, 34, 418};
 constexpr float kPadY = -98;
 constexpr float kRowY = -390;
-constexpr float kRowX = -40;
-constexpr Vec2 kTileSize{232, 124};
-constexpr float kCell = 240;
+constexpr float kRowX = 0;
+constexpr Vec2 kTileSize{244, 124};
+constexpr float kCell = 250;
 
 std::vector<Ref<Node>> AddBuildings(Node& parent, bool grows) {
   std::vector<Ref<Node>> buildings;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Vec2 kJail{-560, -160};
 constexpr Vec2 kJailSize{560, 450};
-constexpr Vec2 kBoy{-770, -500};
+constexpr Vec2 kBoy{-790, -500};
 constexpr float kBoyScale = 0.5F;
 constexpr float kShipScale = 0.6F;
 
