@@ -1,5 +1,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "games/quiz/quiz_layout.h"
 #include "games/space/ready_ship.h"
 #include "games/space/space_scene.h"
 #include "shell/kit/buttons.h"
@@ -50,28 +51,8 @@ void BuildWordPage(Node& page) {
 }
 
 void BuildSentencePage(Node& page) {
-  constexpr std::array kWords = {"I", "like", "apples."};
-  constexpr std::array kMixed = {1, 2, 0};
-  constexpr float kPitch = 420;
   page.Add<Picture>("Site", "games/space/city_site");
-  auto speaker = AddSpeakerSign(page).At(-700, 300);
-  std::array<Node*, kWords.size()> tiles{};
-  std::array<Node*, kWords.size()> places{};
-  for (int i = 0; i < std::ssize(kWords); ++i) {
-    auto tile = kit::Tile(page, "Tile", {380, 200}, "games/space/tile").At(kPitch * (kMixed[i] - 1), -300);
-    kit::LabelOn(tile).SetText(kWords[i]);
-    tiles[i] = &tile.GetNode();
-    places[i] = &page.Add("Place").At(kPitch * (i - 1), -300).GetNode();
-  }
-  auto done = page.Add<Picture>("Done", "shell/kit/button-round").At(760, -300);
-  // The last word goes to the end, and the others make room.
-  AddDemonstration(page)
-      .Listen(speaker)
-      .Drag(*tiles[2], *places[2])
-      .Move(*tiles[0], places[0]->Position(), 0.3)
-      .Move(*tiles[1], places[1]->Position(), 0.3)
-      .Tap(done.GetNode())
-      .Approve(*tiles[2]);
+  Quiz::AddSentenceDemonstration(page, {.tile_art = "games/space/tile"});
 }
 
 }  // namespace lyrabee::SpaceInvaders

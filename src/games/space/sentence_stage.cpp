@@ -44,16 +44,6 @@ void SentenceGameState::OnEnable() {
   Init(false);
 }
 
-int SentenceGameState::CurrentQuestionNumber() {
-  if (_currentQuestionNumber >= QuestionCount()) _currentQuestionNumber = 0;
-  return _currentQuestionNumber;
-}
-
-const AudioClip& SentenceGameState::CurrentSound() {
-  static const AudioClip kNone;
-  return QuestionCount() == 0 ? kNone : _questionData.GetSentenceSound(CurrentQuestionNumber());
-}
-
 void SentenceGameState::Init(bool isRetry) {
   if (QuestionCount() == 0 || isRetry) _questionData.SetSentenceQuestion(isRetry);
   if (QuestionCount() == 0) return Container::DataManager::ReportUnusableContent();
