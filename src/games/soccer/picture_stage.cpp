@@ -17,7 +17,7 @@ namespace {
 using Container::CommonUI;
 using Container::FeedbackType;
 
-constexpr Color kTapped{0.5F, 0.5F, 0.5F};
+constexpr Color kTapped = Color::Hex(0xFFD84D);  // The honey of the current choice.
 constexpr float kAlarms = 3;
 constexpr double kWordDelay = 0.1;
 

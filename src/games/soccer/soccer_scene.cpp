@@ -42,7 +42,7 @@ Placed<Puppet> AddKeeper(Node& parent, std::string name, bool boy, float scale, 
 
 Placed<Puppet> AddKicker(Node& parent, bool boy, std::string state) {
   return parent
-      .Add<Puppet>("Kicker", {.art = boy ? "games/soccer/boy" : "games/soccer/panda",
+      .Add<Puppet>("Kicker", {.art = boy ? "games/soccer/boy_back" : "games/soccer/panda_back",
                               .clips = "games/soccer/players",
                               .state = std::move(state)})
       .At(kPenaltySpot.x - 240, kPenaltySpot.y - 70 + kFeet * 0.5F)

@@ -49,7 +49,7 @@ std::vector<Ref<Node>> AddBuildings(Node& parent, bool grows) {
 }
 
 std::vector<Ref<Alien>> AddAliens(Node& parent) {
-  constexpr std::array<Vec2, 3> kTargets = {Vec2{-520, 300}, Vec2{20, 380}, Vec2{540, 290}};
+  constexpr std::array<Vec2, 3> kTargets = {Vec2{-520, 300}, Vec2{20, 260}, Vec2{540, 290}};
   std::vector<Ref<Alien>> aliens;
   for (int i = 0; i < std::ssize(kTargets); ++i) {
     auto saucer = parent.Add<Puppet>("Saucer" + std::to_string(i + 1), "games/space/saucer")
@@ -68,7 +68,7 @@ std::vector<Ref<Alien>> AddAliens(Node& parent) {
 Ref<Node> AddFriends(Node& parent) {
   auto friends = parent.Add("Friends").Hidden();
   AddBoy(friends, "BoyFinish").At(-640, -520).Scaled(0.55F);
-  friends.Add<Puppet>("Panda", {.art = "games/space/panda", .state = "Cheer"})
+  friends.Add<Puppet>("Panda", {.art = "games/space/panda", .state = "Celebrate"})
       .At(640, -520)
       .Scaled(0.55F)
       .Mirrored();

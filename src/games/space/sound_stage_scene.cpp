@@ -51,7 +51,7 @@ BuiltJail AddJail(Node& parent, const char* art) {
 void BuildSuccess(Node& result, const EndingLinks& links, SoundGameState& game, SoundSuccess::Setup& setup) {
   constexpr std::array<Vec2, 5> kShipPlaces = {Vec2{-120, 260}, Vec2{200, 330}, Vec2{520, 250}, Vec2{60, 20},
                                                Vec2{400, 40}};
-  constexpr Vec2 kFlash{620, 300};
+  constexpr Vec2 kFlash{680, 120};
   auto scene = result.Add("Success").Hidden();
   const BuiltJail jail = AddJail(scene, "games/space/jail");
   setup._doorPosition = jail.door_point;
