@@ -18,12 +18,13 @@ namespace {
 constexpr float kTargetScale = 0.95F;
 constexpr float kPictureSize = 190;
 
-/// The pictures' places in the goal; a question takes one set at random.
+/// The pictures' places in the goal; a question takes one set at random. The middle one stays above the
+/// keeper's head.
 const std::vector<Quiz::PositionItem> kPlaces = {
-    {{{-430, 150}, {0, 170}, {430, 140}}},
-    {{{-410, 70}, {20, 230}, {440, 100}}},
-    {{{-450, 220}, {-10, 90}, {410, 200}}},
-    {{{-400, 110}, {10, 120}, {450, 230}}},
+    {{{-430, 150}, {0, 195}, {430, 140}}},
+    {{{-410, 70}, {20, 210}, {440, 100}}},
+    {{{-450, 220}, {-10, 185}, {410, 200}}},
+    {{{-400, 110}, {10, 200}, {450, 230}}},
 };
 
 struct PictureStageLook {

@@ -29,8 +29,10 @@ inline constexpr Vec2 kPenaltySpot{0, -400};
 
 /// The stands, the pitch and the goal.
 void AddStadium(Node& parent);
+/// A keeper in the goal stands this small, so that a picture in the middle of the goal clears his head.
+inline constexpr float kKeeperInGoalScale = 0.42F;
 /// A keeper in the goal: the boy in the sound stage, the panda in the others.
-Placed<Puppet> AddKeeper(Node& parent, std::string name, bool boy, float scale = 0.5F,
+Placed<Puppet> AddKeeper(Node& parent, std::string name, bool boy, float scale = kKeeperInGoalScale,
                          std::string state = "Ready");
 Placed<Puppet> AddKicker(Node& parent, bool boy, std::string state = "Idle");
 /// The ball, with its flights "Goal" and "Save" on the puppet "Body".
