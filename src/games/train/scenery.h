@@ -13,6 +13,9 @@ namespace lyrabee::Train {
 inline constexpr int kWagonCount = 4;
 /// The top of the rails in `AddCountry`.
 inline constexpr float kRailY = -380;
+/// Praise shows small in the sky, so that the child sees the picture land in its wagon.
+inline constexpr Vec2 kPraisePlace{120, 220};
+inline constexpr float kPraiseScale = 0.68F;
 
 /// The sky with its drifting clouds.
 void AddSky(Node& parent);

@@ -86,7 +86,9 @@ void BuildSoundStage(Node& stage, const StageId& id) {
   const StageParts parts = AddStageParts(stage, id,
                                          {.sounds = {"games/train/01", "games/train/02-1", "games/train/02-2",
                                                      "games/train/03", "games/train/04", "games/train/08"},
-                                          .guide = {BuildSoundPage}});
+                                          .guide = {BuildSoundPage},
+                                          .feedback_place = kPraisePlace,
+                                          .feedback_scale = kPraiseScale});
   auto intro = stage.Add<TrainIntro_Intro>("Intro", parts, scene);
   auto play = stage.Add<TrainIntro_Play>("Play", parts, scene);
   stage.Attach<TrainIntro_UI>(*intro, *play);

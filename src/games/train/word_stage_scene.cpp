@@ -71,7 +71,9 @@ void BuildWordStage(Node& stage, const StageId& id) {
                     {.sounds = {"games/train/01", "games/train/showExample", "games/train/03",
                                 "games/train/04", "games/train/05", "games/train/06", "games/train/07"},
                      .guide = {BuildWordPage},
-                     .has_sound_button = false});
+                     .has_sound_button = false,
+                     .feedback_place = kPraisePlace,
+                     .feedback_scale = kPraiseScale});
   auto play = stage.Add<TrainWord_Play>("Play", parts, scene);
   auto intro = stage.Add<TrainWord_Intro>("Intro", parts, scene, *play);
   stage.Attach<TrainWord_UI>(*intro, *play);
