@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "base/memory.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/physics.h"
@@ -37,6 +38,7 @@ void App::Step() {
   for (const std::string& name : Local<Scenes>().TakeRequests()) {
     Local<Scenes>().Unload();
     Node::FreeDestroyed();
+    memory::ReturnFreed();
     Local<Scenes>().Build(name);
   }
   updates.RunStarts();

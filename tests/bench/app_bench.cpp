@@ -19,7 +19,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kStarts = 5;
-constexpr auto kWatchTime = 4s;
+/// For the screen to stand, and then to watch it while nobody touches it.
+constexpr auto kSettleTime = 2s;
+constexpr auto kWatchTime = 10s;
 
 /// The number after `key` in one of the files that Linux keeps about a process.
 double ProcessFact(const ChildProcess& process, const std::string& file, const std::string& key) {
@@ -58,11 +60,12 @@ const Area kApp("app", [] {
       }
     });
   }
+  std::this_thread::sleep_for(kSettleTime);
   const double before = ProcessorSeconds(*app);
   std::this_thread::sleep_for(kWatchTime);
   const double share = (ProcessorSeconds(*app) - before) / kWatchTime.count();
   return Rows{{"start to first picture, on a new data folder, median", starts.Median(), "ms", 400},
-              {"processor time in the four seconds after it", share * 100, "% core"},
+              {"processor time on the sign-in screen, untouched for 10 s", share * 100, "% core", 2},
               {"peak memory by then", ProcessFact(*app, "status", "VmHWM:") / 1024, "MB", 150}};
 });
 

@@ -32,7 +32,7 @@ Timings MeasureFrames(driver::Driver& driver, const std::function<void()>& play)
 
 Rows FrameRows(const std::string& name, const Timings& frames, double limit) {
   return {{name + ": 99% of frames within", frames.Percentile(99), "ms", limit},
-          {name + ": slowest frame", frames.Worst(), "ms"}};
+          {name + ": slowest frame", frames.Worst(), "ms", kSlowestFrame}};
 }
 
 }  // namespace lyrabee::bench

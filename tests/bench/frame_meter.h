@@ -22,7 +22,10 @@ Rows WithDriver(const std::function<Rows(driver::Driver&)>& play);
 ///     });
 Timings MeasureFrames(driver::Driver& driver, const std::function<void()>& play);
 
-/// The 99th percentile against `limit`, and the slowest frame, in milliseconds.
+/// The most that any frame of play may take, in milliseconds: a child sees a longer one as a stutter.
+inline constexpr double kSlowestFrame = 50;
+
+/// The 99th percentile against `limit`, and the slowest frame against `kSlowestFrame`, in milliseconds.
 Rows FrameRows(const std::string& name, const Timings& frames, double limit = 8);
 
 }  // namespace lyrabee::bench

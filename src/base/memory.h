@@ -1,0 +1,13 @@
+#pragma once
+
+// The process's heap. The app frees much at a change of screen (a scene's nodes, sounds and pictures), and
+// its worker threads allocate too. Every program that links this shares a few heap arenas among all of its
+// threads, in place of one for each thread that ever allocated: with one each, the free space of the arenas
+// is spread too thin to be given back, and the resident memory only ever grows.
+
+namespace lyrabee::memory {
+
+/// Gives the heap's free pages back to the system.
+void ReturnFreed();
+
+}  // namespace lyrabee::memory
