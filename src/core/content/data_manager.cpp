@@ -92,8 +92,7 @@ void DataManager::ClearCurLessonData() {
 
 void DataManager::RemoveAnotherDatas(int step, int lesson) {
   ForEachLesson([&](int other_step, int other_lesson) {
-    // Every other lesson, also of the same step: kept, they would add up over a step's lessons.
-    if (other_step != step || other_lesson != lesson) FreeLesson(other_step, other_lesson);
+    if (other_step != step && other_lesson != lesson) FreeLesson(other_step, other_lesson);
   });
   LoadIfAbsent(step, lesson);
 }
