@@ -30,6 +30,17 @@ QPainterPath OutlineOf(const Shape& shape) {
   return QTransform(shape.to_target).map(path);
 }
 
+/// The part of a shape's outline that lies in `area`. The rasteriser's work grows with the whole outline, and
+/// a turned clip may reach far beyond the band that it is painted in; the cut edges fall on whole pixels.
+QPainterPath OutlineWithin(const Shape& shape, const QRect& area) {
+  const bool plain = shape.sweep == 0 && !shape.ellipse && shape.corner_radius <= 0;
+  if (!plain) return OutlineOf(shape);
+  const QPolygonF corners = QTransform(shape.to_target).map(QPolygonF(shape.rect.normalized()));
+  QPainterPath path;
+  path.addPolygon(corners.intersected(QPolygonF(QRectF(area))));
+  return path;
+}
+
 /// Leads from the unit triangle onto the given one.
 QTransform OntoTriangle(QPointF a, QPointF b, QPointF c) {
   return {b.x() - a.x(), b.y() - a.y(), c.x() - a.x(), c.y() - a.y(), a.x(), a.y()};
@@ -143,7 +154,7 @@ class AreaPainter {
     Prepare({}, 1, true);
     painter_.save();
     painter_.setClipRect(inside, Qt::IntersectClip);
-    painter_.fillPath(OutlineOf(clip.shape), content);
+    painter_.fillPath(OutlineWithin(clip.shape, inside), content);
     painter_.restore();
   }
 
