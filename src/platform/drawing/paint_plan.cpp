@@ -161,8 +161,9 @@ class Planner {
 
   /// Within half a screen of the screen, where scrolling or sliding may soon bring it.
   bool IsNear(const QTransform& placement) const {
-    const QRectF near = QRectF(target_).adjusted(-target_.width() / 2, -target_.height() / 2,
-                                                 target_.width() / 2, target_.height() / 2);
+    const QRectF screen(target_);
+    const QRectF near =
+        screen.adjusted(-screen.width() / 2, -screen.height() / 2, screen.width() / 2, screen.height() / 2);
     return placement.isInvertible() && placement.mapRect(QRectF(0, 0, 1, 1)).intersects(near);
   }
 
