@@ -23,20 +23,50 @@ Pressable* EnabledPressable(const Node& node) {
   return nullptr;
 }
 
-Pressable* Hit(const Node& node, Vec2 point_in_parent, const Node* ignored) {
+struct Hit {
+  Pressable* pressable = nullptr;
+  /// How far outside its node's rectangle the point lies, in design pixels; 0 within it.
+  float reach = 0;
+};
+
+float ReachOf(const Pressable& pressable, Vec2 point) {
+  const Rect own = pressable.GetNode().LocalRect();
+  const float wide = std::max({own.x - point.x, point.x - own.Max().x, 0.0F});
+  const float high = std::max({own.y - point.y, point.y - own.Max().y, 0.0F});
+  const float scale = std::sqrt(std::abs(pressable.GetNode().WorldTransform().Determinant()));
+  return std::hypot(wide, high) * scale;
+}
+
+/// The frontmost pressable whose touch area holds the point. A press that only lies within a control's
+/// widened area may still go to a control below it that it is nearer, so that neighbours share the room
+/// between them; whatever takes presses without a widened area covers all that lies below it.
+Hit HitIn(const Node& node, Vec2 point_in_parent, const Node* ignored) {
   const Affine transform = node.LocalTransform();
-  if (&node == ignored || transform.Determinant() == 0) return nullptr;
+  if (&node == ignored || transform.Determinant() == 0) return {};
   const Vec2 point = transform.Inverse().Apply(point_in_parent);
 
+  Hit best;
   const auto* clip = node.Get<ClipPanel>();
   if (!clip || !clip->IsEnabled() || node.LocalRect().Contains(point)) {
     const std::vector<Node*> children = ChildrenInDrawOrder(node);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-      if (Pressable* hit = Hit(**child, point, ignored)) return hit;
+      const Hit hit = HitIn(**child, point, ignored);
+      if (!hit.pressable) continue;
+      if (!best.pressable) {
+        best = hit;
+      } else if (!hit.pressable->Reaches()) {
+        break;
+      } else if (hit.reach < best.reach) {
+        best = hit;
+      }
+      if (best.reach == 0) return best;
     }
   }
   Pressable* own = EnabledPressable(node);
-  return own && !own->TouchRect().Empty() && own->TouchRect().Contains(point) ? own : nullptr;
+  if (!own || own->TouchRect().Empty() || !own->TouchRect().Contains(point)) return best;
+  const Hit mine{own, ReachOf(*own, point)};
+  if (!best.pressable || (own->Reaches() && mine.reach < best.reach)) return mine;
+  return best;
 }
 
 /// `first`, then the pressables of its ancestors.
@@ -70,7 +100,9 @@ bool Input::KeyDown(Key key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-Pressable* Input::HitTest(Vec2 world, const Node* ignored) { return Hit(App::Root(), world, ignored); }
+Pressable* Input::HitTest(Vec2 world, const Node* ignored) {
+  return HitIn(App::Root(), world, ignored).pressable;
+}
 
 void Input::SetFocus(TextTarget* target) {
   TextTarget* before = Focus();

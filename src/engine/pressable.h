@@ -11,6 +11,10 @@ class Pressable : public Component {
   struct Setup {
     /// Widens the touch area on every side, for small controls and small fingers.
     float margin = 0;
+    /// However small the node is drawn or scaled, its touch area is at least this wide and this high in
+    /// design pixels, unless the node has no size at all. Where such areas overlap, the press goes to the
+    /// control that it is nearer.
+    float least_size = 0;
     Action<> on_press;
     /// Wherever the release happens.
     Action<> on_release;
@@ -20,7 +24,10 @@ class Pressable : public Component {
   Pressable() = default;
   explicit Pressable(Setup setup) : touch(std::move(setup)) {}
 
-  Rect TouchRect() const { return GetNode().LocalRect().Grown(touch.margin); }
+  /// In the node's space.
+  Rect TouchRect() const;
+  /// Whether the touch area reaches beyond the node's rectangle.
+  bool Reaches() const { return touch.margin > 0 || touch.least_size > 0; }
 
   Setup touch;
 

@@ -42,6 +42,13 @@ const Area kSignIn("signin", [] {
       app.Type("ab@");
       for (int i = 0; i < 96; ++i) app.Type(i % 6 == 5 ? "." : "a");
     });
+    watch("mending the end of a long address", [&] {
+      for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 4; ++i) app.Key(platform::Key::kBackspace);
+        for (const char* step : {"ㅁ", "미", "민"}) app.Compose(step);
+        app.Type("민");
+      }
+    });
 
     Container::CommonUI::Instance().IsMoveCreateCharacter = true;
     open(GLOBAL::SCENE_AVATAR, "the profile scene");

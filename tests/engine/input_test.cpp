@@ -1,8 +1,12 @@
+#include <map>
+
+#include "base/text.h"
 #include "engine/engine_fixture.h"
 #include "engine/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/drag_item.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_input.h"
@@ -46,6 +50,44 @@ TEST_F(Pointer, TheTopmostLiveNodeTakesAPressWhateverItsAlpha) {
   EXPECT_EQ(Input::Selected()->Name(), "clipped");
   Tap({-500, 0});
   EXPECT_EQ(Input::Selected(), nullptr);
+}
+
+TEST_F(Pointer, ASmallControlReachesItsLeastSizeButNotIntoItsNeighbour) {
+  // Three controls drawn 99 wide and 108 apart, like a column of small buttons scaled down, on a blocker.
+  AddBlocker(root, "ground");
+  auto column = root.Add("column").Scaled(0.62F);
+  for (const char* name : {"left", "middle", "right"}) {
+    auto button = AddButton(column, name).Sized(160, 170);
+    button->touch.least_size = 140;
+    button.GetNode().SetX(static_cast<float>(button.GetNode().SiblingIndex() - 1) * 108 / 0.62F);
+  }
+  auto flat = AddButton(root, "flat").Sized(0, 0).At(0, 300);
+  flat->touch.least_size = 140;
+  AddButton(root, "small").Sized(50, 50).At(600, 80)->touch.least_size = 140;
+  root.Add<Button>("cover", {.on_click = Note("cover")}).Sized(300, 100).At(600, 0);
+  Time::SetScale(0);
+
+  const struct {
+    Vec2 at;
+    const char* taken_by;
+  } kTaps[] = {
+      {{-108 - 69, 0}, "left"},
+      {{-108, 69}, "left"},
+      {{-108 + 53, 0}, "left"},
+      {{-108 + 55, 0}, "middle"},
+      {{108 - 55, 0}, "middle"},
+      {{108 - 49, 0}, "right"},
+      {{108 + 69, 0}, "right"},
+      {{108 + 72, 0}, ""},
+      {{0, 75}, ""},
+      {{0, 300}, ""},
+      {{600, 45}, "cover"},
+      {{600, 52}, "small"},
+  };
+  for (const auto& tap : kTaps) {
+    Tap(tap.at);
+    EXPECT_EQ(Noted(), tap.taken_by[0] ? Lines{tap.taken_by} : Lines{}) << tap.at.x << ", " << tap.at.y;
+  }
 }
 
 TEST_F(Pointer, TheReleaseGoesToThePressedNodeButOnlyANearUncoveredOneClicks) {
@@ -133,6 +175,94 @@ TEST_F(Pointer, ATextInputComposesEditsLimitsAndMasks) {
   EXPECT_EQ(input.GetNode().GetInChildren<Label>()->Text(), "•••");
   Tap({500, 0});
   EXPECT_FALSE(input->HasFocus());
+}
+
+TEST_F(Pointer, AKeyInALongLineLaysOutOnlyTheStretchItChanges) {
+  auto input = root.Add<TextInput>("input", {.text_area = {-150, -30, 300, 60}, .max_length = 400});
+  input.Sized(300, 60);
+  Tap({0, 0});
+  std::u32string model = U"가나다" + std::u32string(150, U'a');
+  Send({.kind = Kind::kText, .text = text::FromCodePoints(model)});
+  std::size_t caret = model.size();
+
+  const auto labels = [&] { return input.GetNode().GetAllInChildren<Label>(Search::kIncludeHidden); };
+  const struct {
+    platform::InputEvent event;
+    int repeat = 1;
+  } kEdits[] = {
+      {{.kind = Kind::kText, .text = "b"}},
+      {{.kind = Kind::kKeyDown, .key = Key::kBackspace}, 3},
+      {{.kind = Kind::kKeyDown, .key = Key::kLeft}, 40},
+      {{.kind = Kind::kText, .text = "한"}, 30},
+      {{.kind = Kind::kKeyDown, .key = Key::kDelete}, 2},
+      {{.kind = Kind::kKeyDown, .key = Key::kHome}},
+      {{.kind = Kind::kKeyDown, .key = Key::kBackspace}},
+      {{.kind = Kind::kKeyDown, .key = Key::kDelete}, 5},
+      {{.kind = Kind::kKeyDown, .key = Key::kEnd}},
+      {{.kind = Kind::kText, .text = "z"}, 5},
+  };
+  for (const auto& edit : kEdits) {
+    for (int i = 0; i < edit.repeat; ++i) {
+      std::map<const Label*, std::string> before;
+      for (const Label* label : labels()) before[label] = label->Text();
+      Send(edit.event);
+
+      const Key key = edit.event.key;
+      if (edit.event.kind == Kind::kText) model.insert(caret++, text::ToCodePoints(edit.event.text));
+      if (key == Key::kBackspace && caret > 0) model.erase(--caret, 1);
+      if (key == Key::kDelete && caret < model.size()) model.erase(caret, 1);
+      if (key == Key::kLeft) --caret;
+      if (key == Key::kHome) caret = 0;
+      if (key == Key::kEnd) caret = model.size();
+      ASSERT_EQ(input->Value(), text::FromCodePoints(model));
+
+      // The pieces, read from left to right, are the text; a key changes one, or splits it in two.
+      std::vector<Label*> row = labels();
+      std::sort(row.begin(), row.end(), [](const Label* a, const Label* b) {
+        return a->GetNode().WorldPosition().x < b->GetNode().WorldPosition().x;
+      });
+      std::string shown;
+      int changed = 0;
+      int drawn = 0;
+      for (const Label* label : row) {
+        shown += label->Text();
+        changed += before.contains(label) && before[label] == label->Text() ? 0 : 1;
+        drawn += label->GetNode().IsActive() ? 1 : 0;
+        EXPECT_LE(text::ToCodePoints(label->Text()).size(), 24U);
+      }
+      EXPECT_EQ(shown, input->Value());
+      EXPECT_LE(changed, 2);
+      EXPECT_LE(drawn, 3) << "of " << row.size() << " pieces, only those in the field are drawn";
+    }
+  }
+}
+
+TEST_F(Pointer, TheCaretStandsApartInItsOwnColourAndThePreeditIsUnderlined) {
+  constexpr Color kCaret = Color::Hex(0x2A9DF0);
+  auto input = root.Add<TextInput>(
+      "input",
+      {.text_area = {-150, -30, 300, 60}, .style = {.color = Color::Hex(0x43325E)}, .caret_color = kCaret});
+  input.Sized(300, 60);
+  Tap({0, 0});
+  Send({.kind = Kind::kText, .text = "김"});
+  Send({.kind = Kind::kPreedit, .text = "미"});
+
+  Node& caret = *input.GetNode().Find("Window/Caret");
+  const Node& underline = *input.GetNode().Find("Window/Text/Underline");
+  const Label& label = *input.GetNode().GetInChildren<Label>();
+  const std::vector<Rect> letters = label.LetterRects();
+  ASSERT_EQ(letters.size(), 2U);
+  const auto world_x = [&](float x) { return label.GetNode().ToWorld({x, 0}).x; };
+  EXPECT_GE(caret.WorldRect().x - world_x(letters[1].Max().x), 4);
+  EXPECT_EQ(caret.Get<Swatch>()->Tint(), kCaret);
+  EXPECT_TRUE(underline.IsActive());
+  EXPECT_NEAR(underline.WorldRect().x, world_x(letters[1].x), 0.5);
+  EXPECT_NEAR(underline.WorldRect().Max().x, world_x(letters[1].Max().x), 0.5);
+  EXPECT_LT(underline.WorldRect().Max().y, label.GetNode().ToWorld(letters[1].Centre()).y);
+
+  Send({.kind = Kind::kText, .text = "미"});
+  EXPECT_EQ(input->Value(), "김미");
+  EXPECT_FALSE(underline.IsActive());
 }
 
 }  // namespace

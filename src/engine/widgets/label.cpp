@@ -8,13 +8,26 @@ namespace {
 
 constexpr float kSmallestSize = 12;
 constexpr float kShrinkStep = 0.94F;
+constexpr std::size_t kKeptLayouts = 2;
+
+bool SameSetup(const Label::Setup& a, const Label::Setup& b) {
+  return a.text == b.text && a.style == b.style && a.markup == b.markup && a.single_line == b.single_line &&
+         a.top == b.top;
+}
 
 }  // namespace
 
 void Label::SetText(std::string text) {
   if (text == setup_.text) return;
+  Forget();
   setup_.text = std::move(text);
-  layout_ = {};
+}
+
+void Label::Forget() {
+  if (layout_) {
+    kept_.insert(kept_.begin(), {setup_, layout_box_, std::exchange(layout_, {}), fitted_size_});
+    if (kept_.size() > kKeptLayouts) kept_.pop_back();
+  }
 }
 
 std::string Label::PlainText() const {
@@ -25,8 +38,8 @@ std::string Label::PlainText() const {
 
 void Label::SetStyle(const TextStyle& style) {
   if (style == setup_.style) return;
+  Forget();
   setup_.style = style;
-  layout_ = {};
 }
 
 void Label::SetTextColor(Color color) {
@@ -36,8 +49,9 @@ void Label::SetTextColor(Color color) {
 }
 
 void Label::SetMarkup(bool markup) {
+  if (markup == setup_.markup) return;
+  Forget();
   setup_.markup = markup;
-  layout_ = {};
 }
 
 float Label::FittedSize() const {
@@ -77,6 +91,15 @@ const platform::TextLayout& Label::Layout() const {
   const Vec2 box = GetNode().Size();
   if (layout_ && layout_box_ == box) return layout_;
   layout_box_ = box;
+  const auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& kept) {
+    return kept.box == box && SameSetup(kept.setup, setup_);
+  });
+  if (kept != kept_.end()) {
+    layout_ = kept->layout;
+    fitted_size_ = kept->fitted_size;
+    kept_.erase(kept);
+    return layout_;
+  }
 
   const std::vector<platform::TextSpan> spans = Spans();
   TextStyle style = setup_.style;

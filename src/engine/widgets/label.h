@@ -51,10 +51,23 @@ class Label : public Graphic {
   /// Made when first needed, so that a run that draws nothing measures next to nothing.
   const platform::TextLayout& Layout() const;
 
+  /// Sets aside the layout before the text or style change, so that changing back finds it again.
+  void Forget();
+
+  struct Kept {
+    Setup setup;
+    Vec2 box;
+    platform::TextLayout layout;
+    float fitted_size;
+  };
+
   Setup setup_;
   mutable platform::TextLayout layout_;
   mutable Vec2 layout_box_;
   mutable float fitted_size_ = 0;
+  /// The last layouts that were set aside, newest first. A button that turns between two looks, or a count
+  /// that goes back, then reuses a layout, and with it the pixels that the renderer keeps for it.
+  mutable std::vector<Kept> kept_;
 };
 
 }  // namespace lyrabee

@@ -9,8 +9,17 @@ namespace lyrabee {
 namespace {
 
 constexpr float kCaretWidth = 4;
+/// Between the caret and the letter before it, so that the caret is never read as a stroke of that letter.
+constexpr float kCaretGap = 6;
 constexpr float kBlinkSeconds = 1;
 constexpr char32_t kPasswordMask = U'•';
+/// A single line is cut into labels of at most this many letters; longer ones are halved.
+constexpr std::size_t kLongestPiece = 24;
+/// Of the pre-edit's underline, in font sizes: its thickness and how far below the baseline it lies.
+constexpr float kUnderlineWidth = 0.07F;
+constexpr float kUnderlineDrop = 0.1F;
+/// Where the baseline lies below the middle of a line, in font sizes.
+constexpr float kBaselineDrop = 0.34F;
 
 }  // namespace
 
@@ -19,25 +28,24 @@ void TextInput::OnAttach() {
   auto window =
       GetNode().Add<ClipPanel>("Window").Pivoted(0, 0.5).At(area.x, area.Centre().y).Sized(area.Size());
   setup_.style.align = TextAlign::kLeft;
-  label_ = window
-               .Add<Label>(
-                   "Text",
-                   {.style = setup_.style, .markup = false, .single_line = !setup_.wrap, .top = setup_.wrap})
-               .Pivoted(0, 0.5);
-  caret_mark_ = window.Add<Swatch>("Caret", setup_.style.color, kCaretWidth / 2)
+  text_ = window.Add("Text");
+  underline_ = text_->Add<Swatch>("Underline", setup_.style.color)
+                   .Sized(0, std::max(setup_.style.size * kUnderlineWidth, 2.0F))
+                   .Pivoted(0, 1)
+                   .Hidden();
+  caret_mark_ = window.Add<Swatch>("Caret", setup_.caret_color.value_or(setup_.style.color), kCaretWidth / 2)
                     .Sized(kCaretWidth, setup_.style.size * 1.1F)
                     .Pivoted(0, 0.5)
                     .Hidden();
-  if (setup_.wrap) label_->GetNode().SetSize({area.width - kCaretWidth, 0});
+  Clear();
 }
 
 std::string TextInput::Value() const { return text::FromCodePoints(Letters()); }
 
 void TextInput::SetValue(std::string_view value) {
   const std::u32string before = Letters();
-  committed_.clear();
   preedit_.clear();
-  caret_ = 0;
+  Clear();
   Insert(Admit(value));
   Show();
   if (Letters() != before) on_change();
@@ -62,13 +70,17 @@ void TextInput::OnFocusLost() {
 }
 
 void TextInput::OnPress() {
+  // The labels still show the pre-edit where it is now committed, so their letters are the committed ones.
   Insert(std::exchange(preedit_, {}));
-  const Vec2 pointer = label_->GetNode().FromWorld(Input::Pointer());
-  const std::vector<Rect> letters = label_->LetterRects();
-  caret_ = std::count_if(letters.begin(), letters.end(), [&](const Rect& letter) {
-    const bool other_line = setup_.wrap && (pointer.y < letter.y || pointer.y >= letter.Max().y);
-    return other_line ? pointer.y < letter.y : letter.Centre().x < pointer.x;
-  });
+  caret_ = 0;
+  for (const Piece& piece : pieces_) {
+    const Vec2 pointer = piece.label->GetNode().FromWorld(Input::Pointer());
+    const std::vector<Rect> letters = piece.label->LetterRects();
+    caret_ += std::count_if(letters.begin(), letters.end(), [&](const Rect& letter) {
+      const bool other_line = setup_.wrap && (pointer.y < letter.y || pointer.y >= letter.Max().y);
+      return other_line ? pointer.y < letter.y : letter.Centre().x < pointer.x;
+    });
+  }
   caret_ = std::min(caret_, committed_.size());
   Focus();
   Show();
@@ -101,8 +113,8 @@ void TextInput::OnTextEvent(const platform::InputEvent& event) {
 }
 
 void TextInput::OnKey(Key key) {
-  if (key == Key::kBackspace && caret_ > 0) committed_.erase(--caret_, 1);
-  if (key == Key::kDelete) committed_.erase(caret_, 1);
+  if (key == Key::kBackspace && caret_ > 0) Erase(--caret_);
+  if (key == Key::kDelete && caret_ < committed_.size()) Erase(caret_);
   if (key == Key::kLeft && caret_ > 0) --caret_;
   if (key == Key::kRight && caret_ < committed_.size()) ++caret_;
   if (key == Key::kHome) caret_ = 0;
@@ -131,34 +143,123 @@ std::u32string TextInput::Admit(std::string_view text) const {
 }
 
 void TextInput::Insert(const std::u32string& letters) {
+  if (letters.empty()) return;
+  const Spot spot = Locate(caret_);
+  pieces_[spot.piece].letters.insert(spot.offset, letters);
+  Split(spot.piece);
   committed_.insert(caret_, letters);
   caret_ += letters.size();
+}
+
+void TextInput::Erase(std::size_t at) {
+  const Spot spot = Locate(at + 1);
+  Piece& piece = pieces_[spot.piece];
+  piece.letters.erase(spot.offset - 1, 1);
+  if (piece.letters.empty() && pieces_.size() > 1) {
+    piece.label->GetNode().Destroy();
+    pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(spot.piece));
+  }
+  committed_.erase(at, 1);
+}
+
+TextInput::Spot TextInput::Locate(std::size_t at) const {
+  for (std::size_t index = 0; index + 1 < pieces_.size(); ++index) {
+    if (at <= pieces_[index].letters.size()) return {index, at};
+    at -= pieces_[index].letters.size();
+  }
+  return {pieces_.size() - 1, at};
+}
+
+Ref<Label> TextInput::AddLabel() {
+  auto label =
+      text_
+          ->Add<Label>(
+              "Text",
+              {.style = setup_.style, .markup = false, .single_line = !setup_.wrap, .top = setup_.wrap})
+          .Pivoted(0, 0.5);
+  if (setup_.wrap) label.GetNode().SetSize({setup_.text_area.width - kCaretWidth - kCaretGap, 0});
+  return label;
+}
+
+void TextInput::Split(std::size_t piece) {
+  // A paragraph is one label, so that its lines break as they would in one text.
+  if (setup_.wrap) return;
+  while (pieces_[piece].letters.size() > kLongestPiece) {
+    std::u32string& letters = pieces_[piece].letters;
+    const std::size_t head = std::min(letters.size() / 2, kLongestPiece / 2);
+    Piece before{letters.substr(0, head), AddLabel()};
+    letters.erase(0, head);
+    pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(piece), std::move(before));
+    ++piece;
+  }
+}
+
+void TextInput::Clear() {
+  for (const Piece& piece : pieces_) piece.label->GetNode().Destroy();
+  pieces_.clear();
+  committed_.clear();
+  caret_ = 0;
+  pieces_.push_back({{}, AddLabel()});
+}
+
+std::string TextInput::Shown(const Piece& piece, std::size_t index, Spot caret) const {
+  std::u32string letters = piece.letters;
+  if (index == caret.piece) letters.insert(caret.offset, preedit_);
+  if (setup_.password) letters.assign(letters.size(), kPasswordMask);
+  return text::FromCodePoints(letters);
 }
 
 std::u32string TextInput::Letters() const { return std::u32string(committed_).insert(caret_, preedit_); }
 
 void TextInput::Show() {
-  const std::u32string letters = Letters();
-  label_->SetText(
-      text::FromCodePoints(setup_.password ? std::u32string(letters.size(), kPasswordMask) : letters));
-  if (setup_.placeholder) setup_.placeholder->SetActive(letters.empty());
+  const Spot spot = Locate(caret_);
+  for (std::size_t index = 0; index < pieces_.size(); ++index) {
+    pieces_[index].label->SetText(Shown(pieces_[index], index, spot));
+  }
+  if (setup_.placeholder) setup_.placeholder->SetActive(Letters().empty());
   caret_mark_->SetActive(HasFocus());
   blink_time_ = 0;
 
-  const Rect& area = setup_.text_area;
+  // The pieces stand side by side, and the caret after the letter before it.
+  float left = 0;
+  std::vector<float> lefts;
+  for (const Piece& piece : pieces_) {
+    lefts.push_back(left);
+    piece.label->GetNode().SetPosition({left, 0});
+    left += piece.label->TextSize().x;
+  }
+  const Label& label = *pieces_[spot.piece].label;
+  const std::vector<Rect> rects = label.LetterRects();
+  const Vec2 at{lefts[spot.piece], 0};
   const float half_line = caret_mark_->Size().y / 2;
   Vec2 caret{0, setup_.wrap ? -half_line : 0};
-  if (HasFocus()) {
-    const std::vector<Rect> rects = label_->LetterRects();
-    if (const std::size_t before = std::min(caret_ + preedit_.size(), rects.size()); before > 0) {
-      caret = {rects[before - 1].Max().x, setup_.wrap ? rects[before - 1].Centre().y : 0};
-    }
+  // Without the keyboard, the text shows from its start.
+  const std::size_t before = HasFocus() ? std::min(spot.offset + preedit_.size(), rects.size()) : 0;
+  if (before > 0) {
+    caret = at + Vec2{rects[before - 1].Max().x + kCaretGap, setup_.wrap ? rects[before - 1].Centre().y : 0};
   }
+
+  const bool composing = !preedit_.empty() && spot.offset + preedit_.size() <= rects.size();
+  underline_->SetActive(composing);
+  if (composing) {
+    const Rect& first = rects[spot.offset];
+    const Rect& last = rects[spot.offset + preedit_.size() - 1];
+    const float drop = setup_.style.size * (kBaselineDrop + kUnderlineDrop);
+    underline_->SetPosition(at + Vec2{first.x, last.Centre().y - drop});
+    underline_->SetSize({last.Max().x - first.x, underline_->Size().y});
+  }
+
   // The text moves as little as keeps the caret in view.
+  const Rect& area = setup_.text_area;
   const Vec2 origin = setup_.wrap ? Vec2{0, std::max(area.height / 2, half_line - caret.y - area.height / 2)}
                                   : Vec2{std::min(area.width - kCaretWidth - caret.x, 0.0F), 0};
-  label_->GetNode().SetPosition(origin);
+  text_->SetPosition(origin);
   caret_mark_->SetPosition(origin + caret);
+  for (std::size_t index = 0; index < pieces_.size(); ++index) {
+    const float from = origin.x + lefts[index];
+    const float to = from + pieces_[index].label->TextSize().x;
+    pieces_[index].label->GetNode().SetActive(setup_.wrap || (to > 0 && from < area.width));
+  }
 }
 
 }  // namespace lyrabee

@@ -135,7 +135,11 @@ class Planner {
 
   void Place(const RasterSource& source, const QTransform& placement, Color tint) {
     const QRect bounds = VisiblePart({0, 0, 1, 1}, placement);
-    if (bounds.isEmpty() || alpha_ * tint.a < kInvisible) return;
+    if (alpha_ * tint.a < kInvisible) return;
+    if (bounds.isEmpty()) {
+      if (IsNear(placement)) cache_.Prefetch(source, placement, ToQt(tint).rgb());
+      return;
+    }
     plan_.push_back({cache_.Request(source, placement, ToQt(tint).rgb()), bounds, alpha_ * tint.a});
   }
 
@@ -153,6 +157,14 @@ class Planner {
     for (std::size_t i = open_clips_.back() + 1; i < plan_.size(); ++i) content |= plan_[i].bounds;
     clip.bounds &= content;
     open_clips_.pop_back();
+  }
+
+  /// Within half a screen of the screen, where scrolling or sliding may soon bring it.
+  bool IsNear(const QTransform& placement) const {
+    const QRectF screen(target_);
+    const QRectF near =
+        screen.adjusted(-screen.width() / 2, -screen.height() / 2, screen.width() / 2, screen.height() / 2);
+    return placement.isInvertible() && placement.mapRect(QRectF(0, 0, 1, 1)).intersects(near);
   }
 
   QRect VisibleArea() const { return open_clips_.empty() ? target_ : plan_[open_clips_.back()].bounds; }

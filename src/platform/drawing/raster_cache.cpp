@@ -23,6 +23,8 @@ constexpr qreal kMaxSide = 16384;
 constexpr qreal kSlowDrift = 1.5;
 /// Unused rasters go after a minute of frames even within the budget.
 constexpr std::uint64_t kMaxIdleFrames = 3600;
+/// Of rasters made in the background at once; each takes a thread of its own.
+constexpr std::size_t kMaxPrefetches = 6;
 
 QSizeF SizeOnTarget(const QTransform& placement) {
   return {std::hypot(placement.m11(), placement.m12()), std::hypot(placement.m21(), placement.m22())};
@@ -90,7 +92,10 @@ void RasterCache::BeginFrame(bool still) {
 }
 
 PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& placement, QRgb tint) {
-  Entry& entry = entries_[{source.identity.get(), source.variant}];
+  const Key key{source.identity.get(), source.variant};
+  if (std::any_of(prefetched_.begin(), prefetched_.end(), [&](const auto& job) { return job.key == key; }))
+    Collect(&key);
+  Entry& entry = entries_[key];
   entry.identity = source.identity;
   if (!still_) entry.placements.push_back(placement);
 
@@ -166,6 +171,48 @@ std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& so
   return raster;
 }
 
+void RasterCache::Prefetch(const RasterSource& source, const QTransform& placement, QRgb tint) {
+  const Key key{source.identity.get(), source.variant};
+  const auto is_key = [&](const auto& job) { return job.key == key; };
+  if (still_ || (tint | qRgba(0, 0, 0, 255)) != kUntinted || entries_.contains(key) ||
+      prefetched_.size() + wanted_.size() >= kMaxPrefetches ||
+      std::any_of(wanted_.begin(), wanted_.end(), is_key)) {
+    return;
+  }
+  // At the size that a request would choose now.
+  wanted_.push_back({key, source, ChooseSize(Entry{}, source, placement)});
+}
+
+void RasterCache::StartPrefetches() {
+  for (Wanted& wanted : std::exchange(wanted_, {})) {
+    if (made_new_ || entries_.contains(wanted.key)) continue;
+    auto raster =
+        std::make_shared<Raster>(Raster{.size = wanted.size, .tint = kUntinted, .last_frame = frame_});
+    const bool is_bitmap = wanted.source.native_size.isValid();
+    // The source's identity goes along, so that what it rasterises outlives the job.
+    std::future<void> done =
+        std::async(std::launch::async,
+                   [raster, identity = wanted.source.identity, rasterize = std::move(wanted.source.rasterize),
+                    is_bitmap] { Trim(*raster, rasterize(raster->size), is_bitmap); });
+    entries_[wanted.key].identity = wanted.source.identity;
+    prefetched_.push_back({wanted.key, std::move(raster), std::move(done)});
+  }
+}
+
+void RasterCache::Collect(const Key* awaited) {
+  std::erase_if(prefetched_, [&](Prefetched& job) {
+    const bool ready = job.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!ready && !(awaited && job.key == *awaited)) return false;
+    job.done.wait();
+    const auto entry = entries_.find(job.key);
+    if (entry != entries_.end() && !entry->second.identity.expired()) {
+      entry->second.rasters.push_back(std::move(job.raster));
+      ++rasterized_count_;
+    }
+    return true;
+  });
+}
+
 void RasterCache::MakeRequested() {
   InParallel(new_rasters_.size(), [this](std::size_t index) {
     const NewRaster& job = new_rasters_[index];
@@ -174,6 +221,7 @@ void RasterCache::MakeRequested() {
   InParallel(new_tints_.size(),
              [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); });
   rasterized_count_ += new_rasters_.size();
+  made_new_ = !new_rasters_.empty();
   new_rasters_.clear();
   new_tints_.clear();
 }
@@ -181,8 +229,12 @@ void RasterCache::MakeRequested() {
 void RasterCache::EndFrame() {
   // A colour tween makes a tinted copy a frame; they are cheap to make again.
   constexpr std::uint64_t kMaxIdleTintFrames = 10;
-  std::erase_if(entries_, [](const auto& item) {
-    return item.second.identity.expired() || item.second.rasters.empty();
+  Collect();
+  StartPrefetches();
+  std::erase_if(entries_, [this](const auto& item) {
+    const bool awaited = std::any_of(prefetched_.begin(), prefetched_.end(),
+                                     [&](const auto& job) { return job.key == item.first; });
+    return item.second.identity.expired() || (item.second.rasters.empty() && !awaited);
   });
   bytes_ = 0;
   for (auto& [key, entry] : entries_) {

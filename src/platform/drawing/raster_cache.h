@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -55,6 +56,11 @@ class RasterCache {
   void BeginFrame(bool still);
   /// `placement` leads from the unit square to the target's pixels. The tint's alpha is ignored.
   PlacedRaster Request(const RasterSource& source, const QTransform& placement, QRgb tint);
+  /// For what is not on the screen yet but may come onto it, such as the next stretch of a scrolled road:
+  /// a raster at the size it would have now is made in the background, and is taken by the first `Request`
+  /// for it. Only sources that have no raster yet are made, a few at a time, and only after a frame that
+  /// had no new rasters of its own, so that they never slow down the first frame of a screen.
+  void Prefetch(const RasterSource& source, const QTransform& placement, QRgb tint);
   /// Fills in, side by side, the rasters that were asked for and are new.
   void MakeRequested();
   /// Frees what is dead, and then what has been unused longest while over the budget.
@@ -80,14 +86,32 @@ class RasterCache {
     std::shared_ptr<Raster> raster;
     std::shared_ptr<const Raster> plain;
   };
+  using Key = std::pair<const void*, std::array<float, 7>>;
+  /// Belongs to its entry only once it is done, so that nothing else reads it while it is being made.
+  struct Prefetched {
+    Key key;
+    std::shared_ptr<Raster> raster;
+    std::future<void> done;
+  };
 
   QSize ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement);
   bool ShouldSnap(const Entry& entry, const QTransform& placement);
   std::shared_ptr<Raster> Obtain(Entry& entry, const RasterSource& source, QSize size, QRgb tint);
+  /// Hands finished prefetches to their entries, first waiting for that of `awaited` if it is running.
+  void Collect(const Key* awaited = nullptr);
+  void StartPrefetches();
   void Evict();
 
   std::size_t budget_;
-  std::map<std::pair<const void*, std::array<float, 7>>, Entry> entries_;
+  std::map<Key, Entry> entries_;
+  std::vector<Prefetched> prefetched_;
+  struct Wanted {
+    Key key;
+    RasterSource source;
+    QSize size;
+  };
+  std::vector<Wanted> wanted_;
+  bool made_new_ = false;
   std::vector<NewRaster> new_rasters_;
   std::vector<NewTint> new_tints_;
   std::uint64_t frame_ = 0;

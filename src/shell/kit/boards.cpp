@@ -114,7 +114,8 @@ Placed<TextInput> TextField(Node& parent, std::string name, Field field) {
                                           .placeholder = placeholder,
                                           .password = field.password,
                                           .max_length = field.max_length,
-                                          .wrap = field.lines > 1});
+                                          .wrap = field.lines > 1,
+                                          .caret_color = kSky.base});
   input.on_focus.emplace_back(ground, [ground, glyph](bool focused) {
     ground->SetArt(focused ? "shell/kit/field-focused" : "shell/kit/field");
     if (glyph) glyph->SetTint(focused ? kSky.base : kWood.base);

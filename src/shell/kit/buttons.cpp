@@ -28,7 +28,7 @@ struct GlyphCache {
 Node& Furnish(Button& button, Vec2 size, std::function<void(Node& face, State)> look) {
   Node& node = button.GetNode();
   node.SetSize(size);
-  button.touch.margin = std::max((kSmallestTarget - std::min(size.x, size.y)) / 2, 0.0F);
+  button.touch.least_size = kSmallestTarget;
   Node& face = node.Add("Face");
   button.SetFace(face);
   button.SetLook({&face, [&face, look = std::move(look)](State state) {

@@ -84,7 +84,7 @@ TickRow AddTickRow(Node& parent, std::string name, TextKey words, float y, float
   kit::Line(row, "Words", words, kit::BodyText(40, kit::kInk, TextAlign::kLeft), width - 116).At(54, 2);
   auto mark = kit::BareButton(row, "Tick", size).Hidden();
   mark.Add<Picture>("Mark", "shell/kit/tick-box-on").At(box_x, 0);
-  row->touch.margin = mark->touch.margin = 0;  // The rows touch each other.
+  row->touch.least_size = mark->touch.least_size = 0;  // The rows touch each other.
   return {row, mark};
 }
 
