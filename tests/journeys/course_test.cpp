@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/account/global.h"
+#include "core/net/net_defines.h"
 #include "driver/players/games.h"
 #include "journeys/account_journey.h"
 
@@ -64,7 +65,7 @@ void Course::PlayLesson(int step, int lesson) {
   } catch (const driver::Failure& failure) {
     ADD_FAILURE() << failure.what();
     app.Restart();
-    driver::EnterAsGuest(app);
+    SignIn();
   }
   const std::vector<Json> ends = app.BodiesSentTo("/study/end");
   int& points = points_[{step, lesson}];
@@ -110,6 +111,9 @@ void Course::ExpectTotalsAgree() {
 }
 
 void Course::ExpectServerAgrees() {
+  // A restart brings the server up on another address, and without the session.
+  api.address = Container::NetDefines::SERVER_URL();
+  api.Resume();
   const Json list = api.Post("/study/list");
   EXPECT_EQ(list["sumLpoint"].AsInt(), total_);
   std::map<Lesson, int> recorded;
