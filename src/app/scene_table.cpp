@@ -13,6 +13,8 @@
 #include "games/ice_island/ice_island_scene.h"
 #include "games/rain/rain_scene.h"
 #include "games/ski/ski_scene.h"
+#include "games/soccer/soccer_scene.h"
+#include "games/space/space_scene.h"
 #include "games/train/train_scene.h"
 #include "games/underwater/underwater_scene.h"
 #include "shell/scenes/debug_launcher.h"
@@ -57,6 +59,8 @@ void DefineScenes() {
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Rainy), Rainy::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Racing), Racing::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Ski_Jump), gameSki::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Space), SpaceInvaders::BuildScene);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::Game_Soccer), Soccer::BuildScene);
 
   // The song.
   Scenes::Define(GLOBAL::ActSceneName(ActCode::ListenPreform), ListenPreform::BuildScene);

@@ -126,4 +126,30 @@ void BuildHeardSentence(Child& child, const Target& pieces, const Target& blanks
   }
 }
 
+void SortHeardSentence(Child& child, const std::string& tiles_path, const Target& done) {
+  const auto by_x = [&tiles_path] {
+    std::vector<VisibleNode> tiles = Reachable(tiles_path);
+    std::ranges::sort(tiles, {}, [](const VisibleNode& tile) { return tile.point.x; });
+    return tiles;
+  };
+  std::vector<VisibleNode> tiles = by_x();
+  if (tiles.empty() || Reachable(done).empty()) return;
+  std::vector<std::string> texts;
+  for (const VisibleNode& tile : tiles) texts.push_back(Read(tile.path).value_or(""));
+  const std::vector<std::string> order = OrderOfTiles(child, texts);
+  if (order.empty()) return;
+
+  child.ForgetSounds();
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    tiles = by_x();
+    if (tiles.size() != order.size()) return;
+    auto from = std::find_if(tiles.begin() + static_cast<long>(place), tiles.end(),
+                             [&](const VisibleNode& tile) { return Read(tile.path) == order[place]; });
+    if (from == tiles.end() || from == tiles.begin() + static_cast<long>(place)) continue;
+    child.driver.Drag(from->point, tiles[place].point);
+    child.driver.Wait(0.3);
+  }
+  child.driver.Tap(done);
+}
+
 }  // namespace lyrabee::driver

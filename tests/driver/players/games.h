@@ -33,7 +33,9 @@ inline constexpr Game kGames[] = {
     {"ice_island", 2, 3, {10, 10, 6}},
 
     // Step 3.
+    {"soccer", 3, 1, {10, 10, 6}, 3},
     {"car_race", 3, 2, {10, 10, 6}},
+    {"space", 3, 3, {10, 10, 6}, 3},
 };
 
 }  // namespace lyrabee::driver
