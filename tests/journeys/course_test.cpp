@@ -38,7 +38,8 @@ class Course : public AccountJourney {
   void ExpectTotalsAgree();
 
   int activities_ = 0;
-  std::set<std::string> games_;
+  /// The scene of each lesson's game.
+  std::vector<std::string> games_;
   /// Step, lesson and activity of each that earned a result.
   std::set<std::tuple<int, int, int>> played_;
   std::map<Lesson, int> points_;
@@ -85,8 +86,7 @@ void Course::PlayActivities(int step, int lesson) {
       ASSERT_EQ(Play(app, Aim::kRight), Result::kSuccess);
       if (result == 0) scenes.insert(app.Scene());
       played_.insert({step, lesson, position});
-      if (position == driver::kGamePosition && result == 0)
-        EXPECT_TRUE(games_.insert(app.Scene()).second) << app.Scene() << " is another lesson's game too.";
+      if (position == driver::kGamePosition && result == 0) games_.push_back(app.Scene());
       Next(app);
       app.UntilGone("Result");
     }
@@ -206,6 +206,8 @@ class CourseStep : public Course, public testing::WithParamInterface<int> {};
 TEST_P(CourseStep, ItsFirstLessonsArePlayedThroughWithEachGame) {
   SignIn();
   for (int lesson = 1; lesson <= kFirstLessons; ++lesson) PlayLesson(GetParam(), lesson);
+  EXPECT_EQ(std::set(games_.begin(), games_.end()).size(), games_.size())
+      << "Each lesson has a game of its own.";
   ExpectTotalsAgree();
 }
 
@@ -217,6 +219,8 @@ TEST_F(Course, FullCourseIsPlayedInOrder) {
     for (int lesson = 1; lesson <= MAX_LESSON_COUNT[step - 1]; ++lesson) PlayLesson(step, lesson);
   }
   EXPECT_EQ(activities_, GLOBAL::GetAllLessonCount() * MAX_LESSON_ACT_COUNT);
+  EXPECT_EQ(std::set(games_.begin(), games_.end()).size(), std::size(driver::kGames))
+      << "All the games are played.";
   ExpectTotalsAgree();
 }
 
