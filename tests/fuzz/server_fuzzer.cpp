@@ -3,9 +3,7 @@
 // answer opens is used by the requests after it, so that the fuzzer can get past signing in.
 
 #include <array>
-#include <filesystem>
 
-#include "base/files.h"
 #include "base/json.h"
 #include "fuzz/fuzz_input.h"
 #include "server/api.h"
@@ -55,10 +53,8 @@ constexpr std::array<std::string_view, 34> kPaths = {"/reload/resource",
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const test::TempDir place;
-  files::Remove(place / "data");
-  if (!files::MakeFolders(place / "data")) __builtin_trap();
-  server::BlobStore blobs(place / "data", "http://127.0.0.1:1");
-  server::Api api(place / "data/lyrabee.db", blobs);
+  server::BlobStore blobs(place.Path(), "http://127.0.0.1:1");
+  server::Api api(":memory:", blobs);
 
   std::string session;
   auto time = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20'500));

@@ -39,9 +39,11 @@ using GLOBAL::MAX_LESSON_ACT_COUNT;
 
 /// The child plays these lessons of step 1 in order, as far as it gets.
 constexpr int kLessons = 3;
-/// Of real time, before a kill: long enough to get through a few activities, and to be caught in any.
-constexpr double kShortestLife = 0.5;
-constexpr double kLongestLife = 12;
+/// Of real time, before a kill: long enough to get through a few activities, and to be caught in any. The
+/// long runs live long enough to get through a performance too.
+constexpr double kShortestLife = 2;
+constexpr double kLongestLife = 15;
+constexpr double kLongestLongLife = 60;
 constexpr int kShortRuns = 4;
 constexpr int kLongRuns = 40;
 
@@ -207,14 +209,14 @@ bool RunChild(const std::string& data, std::uint64_t seed, const Standing& befor
   return WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL && life : WEXITSTATUS(status) == 0;
 }
 
-void KillAndStart(int runs, std::uint64_t seed) {
+void KillAndStart(int runs, std::uint64_t seed, double longest_life) {
   std::cout << "Killing with seed " << seed << '\n';
   std::mt19937_64 random(seed);
   TempDir data;
   Standing standing;
   for (int run = 0; run <= runs; ++run) {
     const std::optional<double> life =
-        run < runs ? std::optional(std::uniform_real_distribution(kShortestLife, kLongestLife)(random))
+        run < runs ? std::optional(std::uniform_real_distribution(kShortestLife, longest_life)(random))
                    : std::nullopt;
     SCOPED_TRACE(testing::Message() << "run " << run
                                     << (life ? fmt::format(", killed after {:.2f} s", *life) : ""));
@@ -224,15 +226,16 @@ void KillAndStart(int runs, std::uint64_t seed) {
     seen.Read(report);
     // A report cut off before its first line says nothing.
     if (seen.points > 0 || !seen.cleared.empty()) standing = seen;
-    std::cout << fmt::format("Run {}: {} activities, {} points, {} saved files\n", run, standing.cleared.size(),
-                             standing.points, standing.files.size());
+    if (run == runs) EXPECT_FALSE(standing.cleared.empty()) << "No run got far enough to be killed in play.";
+    std::cout << fmt::format("Run {}: {} activities, {} points, {} saved files\n", run,
+                             standing.cleared.size(), standing.points, standing.files.size());
   }
 }
 
-TEST(Killed, AppAndServerLoseNothingAcknowledged) { KillAndStart(kShortRuns, 1); }
+TEST(Killed, AppAndServerLoseNothingAcknowledged) { KillAndStart(kShortRuns, 1, kLongestLife); }
 
 TEST(Killed, FullAppAndServerLoseNothingAcknowledgedOverManyKills) {
-  KillAndStart(kLongRuns, std::random_device()());
+  KillAndStart(kLongRuns, std::random_device()(), kLongestLongLife);
 }
 
 }  // namespace
