@@ -31,7 +31,8 @@ constexpr double kBurst = 10;
 /// A stalled answer is given up on soon, so that a round is not spent waiting.
 constexpr auto kSilencePatience = std::chrono::milliseconds(300);
 /// Home and back, popup buttons and signing in again, each followed by a pause.
-constexpr int kStepsHome = 12;
+constexpr int kStepsHome = 30;
+constexpr double kSettleSeconds = 1.5;
 
 struct Place {
   std::string name;
@@ -108,24 +109,33 @@ class Masher {
     if (Input::Held()) app_.Release();
   }
 
-  /// With a sound server again, by Home, back and popup buttons alone, or by signing in again where the
-  /// server has sent the app back to do so.
+  /// With a sound server again, by Home, back and popup buttons alone; by signing in again as the guest
+  /// where the server's failures have sent the app back to do so; and by making an avatar where the child
+  /// has taken away the last, or through a first start where it has taken away the account.
   void ExpectWayHome() {
     Calm();
-    for (int step = 0; step < kStepsHome && !AtHome(); ++step) {
+    for (int step = 0; step < kStepsHome; ++step) {
       if (app_.HasQuit()) Restart();
-      if (app_.Scene() == GLOBAL::SCENE_LOGIN || app_.Scene() == GLOBAL::SCENE_AVATAR) {
-        driver::EnterAsGuest(app_);
+      if (AtHome()) {
+        // A notice may still come up on arrival.
+        app_.Wait(kSettleSeconds);
+        if (AtHome()) return;
       } else if (app_.Shows("Popups//OK")) {
         app_.Tap("Popups//OK");
+      } else if (app_.Scene() == GLOBAL::SCENE_LOGIN && app_.Shows("Board/Guest")) {
+        app_.Tap("Board/Guest");
+      } else if (app_.Scene() == GLOBAL::SCENE_AVATAR) {
+        MakeAvatarStep();
+      } else if (app_.Scene() == GLOBAL::SCENE_START) {
+        FirstRunStep();
       } else if (step % 2 == 0) {
         app_.Tap(TopLeftFromWorld(kit::kTopLeft));
       } else {
         app_.Key(platform::Key::kBack);
       }
-      app_.Wait(1.5);
+      app_.Wait(kSettleSeconds);
     }
-    app_.UntilReady("MainMap//Scores", 10);
+    app_.UntilReady("MainMap//Scores", 0);  // Fails, naming what is in front.
   }
 
  private:
@@ -133,6 +143,32 @@ class Masher {
   static bool AtHome() {
     const auto scores = Target("MainMap//Scores").Find();
     return scores && scores->pressable;
+  }
+
+  /// One step through the pages of a first start, where the child has taken away the account.
+  void FirstRunStep() {
+    for (const char* button : {"PermissionGuide//OK", "PushAgreePopup//Cancel", "Onboarding/Close",
+                               "Onboarding/Next", "Guide/Next"}) {
+      if (app_.Shows(button)) return void(app_.Tap(button));
+    }
+  }
+
+  /// One step of choosing an avatar, or of drawing one, naming it and taking it to the island, from whatever
+  /// page shows.
+  void MakeAvatarStep() {
+    if (app_.Shows("IntoMap/Avatar") && app_.Shows("Island/Target")) {
+      app_.Drag("IntoMap/Avatar", "Island/Target");
+    } else if (app_.Shows("SetNick/Next")) {
+      app_.Tap("SetNick/Next");
+    } else if (app_.Shows("Nickname")) {
+      app_.Tap("Nickname");
+      app_.Type("Bee");
+    } else {
+      for (const char* button : {"Card1/Choose", "Looks/Next", "Types/Child", "Hub/Draw"}) {
+        if (app_.Shows(button)) return void(app_.Tap(button));
+      }
+      app_.Key(platform::Key::kBack);
+    }
   }
 
   double Between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
