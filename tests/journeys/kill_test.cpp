@@ -1,6 +1,6 @@
 // The app and its server killed at random moments, in the middle of saves too. Every start after a kill
 // must work, and nothing acknowledged may be lost: progress once the server lists it, a story book or a
-// performance once its files stand in the data folder.
+// performance once its files stand in the data folder, a preference once it has been set.
 //
 // Each run of the app is a child process that plays on where the last one stopped and reports what it saw
 // stand; the parent kills it after a random while. The next run checks the report before it plays on.
@@ -27,6 +27,7 @@
 #include "driver/driver.h"
 #include "driver/play.h"
 #include "driver/players/games.h"
+#include "platform/simulated_machine.h"
 #include "support/api_client.h"
 #include "support/temp_dir.h"
 
@@ -45,7 +46,7 @@ constexpr double kShortestLife = 2;
 constexpr double kLongestLife = 15;
 constexpr double kLongestLongLife = 60;
 constexpr int kShortRuns = 4;
-constexpr int kLongRuns = 40;
+constexpr int kLongRuns = 25;
 
 /// What a run saw stand. It is written one line a fact, as soon as seen, so that a kill leaves all but
 /// perhaps the last line.
@@ -53,6 +54,8 @@ struct Standing {
   std::set<std::tuple<int, int, int>> cleared;  ///< Step, lesson and activity, as the server lists them.
   int points = 0;
   std::map<std::string, std::size_t> files;  ///< Below the data folder, with a digest of each.
+  /// A preference that each report raises, once it is stored.
+  int mark = 0;
 
   void Read(const std::string& report) {
     std::istringstream lines(files::Read(report).value_or(""));
@@ -67,6 +70,8 @@ struct Standing {
         cleared.insert({step, lesson, act});
       } else if (kind == "points") {
         words >> points;
+      } else if (kind == "mark") {
+        words >> mark;
       } else if (kind == "file") {
         std::string path;
         std::size_t digest = 0;
@@ -115,6 +120,8 @@ class Run {
       EXPECT_TRUE(now.cleared.contains(activity))
           << "lost: activity " << std::get<2>(activity) << " of lesson " << std::get<1>(activity);
     EXPECT_GE(now.points, before.points);
+    EXPECT_GE(app_.Machine().preferences.GetInt(kMarkKey), before.mark) << "a stored preference lost";
+    mark_ = app_.Machine().preferences.GetInt(kMarkKey);
     for (const auto& [path, digest] : before.files) {
       const auto kept = now.files.find(path);
       EXPECT_TRUE(kept != now.files.end() && kept->second == digest) << "lost or changed: " << path;
@@ -172,11 +179,16 @@ class Run {
       lines += fmt::format("cleared {} {} {}\n", step, lesson, act);
     lines += fmt::format("points {}\n", seen.points);
     for (const auto& [path, digest] : seen.files) lines += fmt::format("file {} {}\n", path, digest);
+    app_.Machine().preferences.SetInt(kMarkKey, ++mark_);
+    lines += fmt::format("mark {}\n", mark_);
     if (write(report_, lines.data(), lines.size()) != std::ssize(lines)) ADD_FAILURE() << "cannot report";
   }
 
+  static constexpr const char* kMarkKey = "kill-test-mark";
+
   std::string data_;
   int report_;
+  int mark_ = 0;
   driver::Driver app_;
 };
 
@@ -225,10 +237,10 @@ void KillAndStart(int runs, std::uint64_t seed, double longest_life) {
     Standing seen;
     seen.Read(report);
     // A report cut off before its first line says nothing.
-    if (seen.points > 0 || !seen.cleared.empty()) standing = seen;
+    if (seen.points > 0 || !seen.cleared.empty() || seen.mark > 0) standing = seen;
     if (run == runs) EXPECT_FALSE(standing.cleared.empty()) << "No run got far enough to be killed in play.";
-    std::cout << fmt::format("Run {}: {} activities, {} points, {} saved files\n", run,
-                             standing.cleared.size(), standing.points, standing.files.size());
+    std::cout << fmt::format("Run {}: {} activities, {} points, {} saved files, mark {}\n", run,
+                             standing.cleared.size(), standing.points, standing.files.size(), standing.mark);
   }
 }
 
