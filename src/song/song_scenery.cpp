@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/text.h"
 #include "engine/animation/puppet.h"
 #include "engine/widgets/picture.h"
 #include "shell/kit/text.h"
@@ -15,7 +16,8 @@ class LyricsPlate : public Component {
   explicit LyricsPlate(Ref<Label> line) : line_(std::move(line)) {}
 
  protected:
-  void OnLateUpdate() override { GetNode().SetAlpha(line_->Text().empty() ? 0 : 1); }
+  /// A pause between lines comes as a blank cue.
+  void OnLateUpdate() override { GetNode().SetAlpha(text::Trim(line_->PlainText()).empty() ? 0 : 1); }
 
  private:
   Ref<Label> line_;

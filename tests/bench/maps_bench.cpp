@@ -49,6 +49,7 @@ const Area kMaps("maps", [] {
     watch("activity map", idle);
     open("the score board", State::ScoreBoard, {.step = 1, .lesson = 1});
     open("the story shelf", State::StoryBook);
+    watch("story shelf", idle);
     open("the song gallery", State::SongFolios);
     open("the settings", State::Setting);
     open("the post box", State::Post);

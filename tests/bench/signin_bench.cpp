@@ -1,4 +1,5 @@
-// The sign-in and profile scenes: their frames while a parent types and a child makes an avatar.
+// The sign-in and profile scenes: their frames while a parent types and a child makes an avatar, and the
+// longest frame of each change of scene on the way to the main map.
 
 #include "bench/frame_meter.h"
 #include "core/account/global.h"
@@ -8,6 +9,8 @@
 
 namespace lyrabee::bench {
 namespace {
+
+constexpr double kLongestStall = 150;
 
 const Area kSignIn("signin", [] {
   return WithDriver([](driver::Driver& app) {
@@ -19,13 +22,19 @@ const Area kSignIn("signin", [] {
       app.Tap(target);
       app.Wait(seconds);
     };
-    const auto open = [&](const char* scene) {
-      Scenes::Load(scene);
-      MeasureFrames(app, [&] { app.Wait(0.2); });
+    const auto change = [&](const std::string& name, const std::function<void()>& play) {
+      rows.push_back(
+          {"change to " + name + ", slowest frame", MeasureFrames(app, play).Worst(), "ms", kLongestStall});
+    };
+    const auto open = [&](const char* scene, const std::string& name) {
+      change(name, [&] {
+        Scenes::Load(scene);
+        app.Wait(0.2);
+      });
     };
 
     EnterAsGuest(app);
-    open(GLOBAL::SCENE_LOGIN);
+    open(GLOBAL::SCENE_LOGIN, "the sign-in scene");
     watch("sign-in", [&] { app.Wait(4); });
     watch("a panel dropping in", [&] { tap("SignUp", 1.2); });
     watch("typing a hard address", [&] {
@@ -35,7 +44,7 @@ const Area kSignIn("signin", [] {
     });
 
     Container::CommonUI::Instance().IsMoveCreateCharacter = true;
-    open(GLOBAL::SCENE_AVATAR);
+    open(GLOBAL::SCENE_AVATAR, "the profile scene");
     watch("dressing an avatar", [&] {
       tap("Hub/Draw", 1);
       tap("Types/Child", 1.5);
@@ -49,6 +58,15 @@ const Area kSignIn("signin", [] {
       app.Wait(2);
       app.Drag("IntoMap/Avatar", "Island/Target", 1);
       app.Wait(1);
+    });
+    change("the main scene, from the profile scene", [&] {
+      app.UntilScene(GLOBAL::SCENE_CONTAINER_MAIN);
+      app.Wait(0.2);
+    });
+    change("the load scene, and from it the main scene", [&] {
+      Scenes::Load(GLOBAL::SCENE_LOAD);
+      app.UntilScene(GLOBAL::SCENE_CONTAINER_MAIN);
+      app.Wait(0.2);
     });
     return rows;
   });

@@ -183,6 +183,7 @@ const std::map<std::string, Command> kCommands = {
     {"drag", {Drag}},
     {"wheel", {[](Call& c) { c.driver.Wheel(static_cast<float>(c.Last(c.arguments.Number()))); }}},
     {"type", {[](Call& c) { c.driver.Type(c.arguments.Rest()); }}},
+    {"compose", {[](Call& c) { c.driver.Compose(c.arguments.Rest()); }}},
     {"key", {PressKey}},
     {"tree", {Tree}},
     {"shot", {[](Call& c) { c.driver.Shot(c.arguments.Rest()); }}},

@@ -54,7 +54,8 @@ class SentenceRow : public CoreFixture {
 
   SentenceRow() {
     auto row = App::Root().Add("Row");
-    grid = row.GetNode().Attach<Quiz::SentenceTempGrid>({.cell = kCell, .takes_drag = [this] { return takes; }});
+    grid =
+        row.GetNode().Attach<Quiz::SentenceTempGrid>({.cell = kCell, .takes_drag = [this] { return takes; }});
     std::vector<Ref<Quiz::SentenceDragItem>> tiles;
     for (int i = 0; i < 4; ++i) {
       auto tile = row.Add<Picture>("Tile").Sized(260, 120);
@@ -70,7 +71,8 @@ class SentenceRow : public CoreFixture {
 
   void Drag(int from, int to) {
     Send(Kind::kPress, Cell(from));
-    for (int step = 1; step <= 4; ++step) Send(Kind::kMove, Cell(from) + (Cell(to) - Cell(from)) * (step / 4.0F));
+    for (int step = 1; step <= 4; ++step)
+      Send(Kind::kMove, Cell(from) + (Cell(to) - Cell(from)) * (step / 4.0F));
     Send(Kind::kRelease, Cell(to));
     Wait(0.5);
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "core/content/data_manager.h"
 #include "core/media/sound_manager.h"
 #include "engine/scenes.h"
@@ -57,7 +58,9 @@ TEST_F(Listening, WaitsForTheGuideOnceAndEarnsAPointAtTheEnd) {
   app.Wait(3);
   EXPECT_THAT(Audible(), IsEmpty());
   std::vector<std::string> dances;
+  int bare_plates = 0;
   const auto watch = app.EachFrame([&] {
+    bare_plates += app.Shows("Lyrics/Plate") && text::Trim(app.Find("Lyrics/Line").text.value_or("")).empty();
     const auto* dancer = Scenes::ActiveRoot().GetInChildren<SongPreform_Character>();
     if (dancer == nullptr || !dancer->CurAnimator) return;
     const std::string& state = dancer->CurAnimator->State();
@@ -66,6 +69,7 @@ TEST_F(Listening, WaitsForTheGuideOnceAndEarnsAPointAtTheEnd) {
   EXPECT_EQ(Play(app, Aim::kRight), Result::kSuccess);
   EXPECT_THAT(dances, ElementsAre("AniClip_Idle", "Dance_1", "Dance_2", "Dance_3", "Dance_4", "Dance_1",
                                   "Dance_2", "AniClip_Idle"));
+  EXPECT_EQ(bare_plates, 0) << "frames with a plate but no lyrics";
   ASSERT_EQ(app.BodiesSentTo("/study/end").size(), 1U);
   EXPECT_EQ(app.BodiesSentTo("/study/end")[0]["lpoint"], 1);
 

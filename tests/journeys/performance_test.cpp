@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "core/account/account_manager.h"
 #include "core/content/media_readers.h"
 #include "core/media/record_manager.h"
 #include "journeys/performance_journey.h"
@@ -50,6 +51,16 @@ class Performance : public PerformanceJourney {
     EXPECT_EQ(app.Machine().camera->CurrentState(), platform::Camera::State::kClosed);
   }
 
+  /// Shares the video on the premiere page: a copy goes where the child chooses.
+  void ExpectShared() {
+    const auto chosen = app.folder / "shared";
+    app.Machine().DialogsTwin().save_folder = chosen;
+    files::MakeFolders(chosen);
+    app.Tap("Premiere//Share");
+    app.Wait(0.2);
+    EXPECT_EQ(files::ListFiles(chosen).size(), 1U);
+  }
+
   void ExpectInGalleryAfterRestart() {
     app.Restart();
     EnterAsGuest(app);
@@ -60,9 +71,15 @@ class Performance : public PerformanceJourney {
 };
 
 TEST_F(Performance, IsPlayedToItsFivePointsByPointerAndMicrophone) {
+  // The account's address names the folder, and must not change the files' extensions.
+  AccountManager::Instance().Email = "ben.mp4@example.org";
   CutSongTo(1.5);
   EXPECT_EQ(Play(app, Aim::kRight), Result::kSuccess);
   EXPECT_EQ(app.BodiesSentTo("/study/end").back()["lpoint"].AsInt(), 5);
+  EXPECT_EQ(app.BodiesSentTo(kRecordRequest).size(), 1U);
+  std::vector<std::string> saved = files::ListFiles(files::Parent(Choices().ResultPath));
+  for (std::string& file : saved) file = files::Extension(file);
+  EXPECT_THAT(saved, testing::UnorderedElementsAre(".mp4", ".jpg"));
 }
 
 using FullPerformance = Performance;
@@ -107,13 +124,10 @@ TEST_F(Performance, WithTheAvatarGoesThroughEveryVoiceIntoTheGallery) {
   EXPECT_EQ(record["shareYn"].AsInt(), 1);
   EXPECT_THAT(record["thumbUrl"].AsString(), testing::EndsWith("/SongPreform/S1-L1_202603050907_uid_1.jpg"));
 
-  app.Machine().DialogsTwin().save_folder = app.folder / "shared";
-  files::MakeFolders(app.folder / "shared");
-  app.Tap("Premiere//Share");
-  app.Wait(0.2);
-  EXPECT_EQ(files::ListFiles(app.folder / "shared").size(), 1U);
+  ExpectShared();
   app.Tap("Premiere//Skip");
   app.Until("Result//SuccessFace");
+  EXPECT_FALSE(app.Shows("Premiere//Share") || app.Shows("Premiere//Play")) << "under the lesson's result";
   ExpectInGalleryAfterRestart();
 }
 
@@ -163,6 +177,7 @@ TEST_F(Performance, WithTheCameraKeepsStickerAndSoundInStepFromStartToEnd) {
   Save(false);
   app.Until("Premiere", 2);
   EXPECT_EQ(app.BodiesSentTo(kRecordRequest).at(0)["shareYn"].AsInt(-1), 0);
+  ExpectShared();
 
   const auto video = platform::VideoFile::Open(Choices().ResultPath);
   const Image filmed = video->PictureAt(0.3);

@@ -10,6 +10,7 @@
 #include "shell/kit/boards.h"
 #include "shell/overlay/common_ui.h"
 #include "signin/auth/form_fields.h"
+#include "signin/providers/attribution_manager.h"
 #include "support/api_client.h"
 
 // The sign-in scene, by pointer and keyboard.
@@ -238,6 +239,26 @@ TEST_F(SignIn, NaverGivesAProfileOrNothingHappens) {
       Json::Array({join["sns"], join["snsUserKey"], join["userId"], join["name"], join["marketingAgreeYn"]})
           .Dump(),
       R"(["N","n7","n@example.com","미나",1])");
+}
+
+TEST(SignInKeys, TheNaverSecretAndTheAttributionKeyComeFromTheSettingsAndStayOutOfTheLog) {
+  Settings settings{.addresses = {.naver_client_secret = "naver-secret-7", .analytics_dev_key = "dev-key-7"}};
+  Journey app({.settings = settings});
+  const auto logged = std::make_shared<std::string>();
+  log::SetListener([logged](log::Level /*level*/, std::string_view line) { *logged += line; });
+  for (const char* key : {GLOBAL::SAVE_PUSH_AGREE, GLOBAL::SAVE_VIEW_SPLASH, GLOBAL::SAVE_PERMISSION_AGREE}) {
+    app.Machine().preferences.SetInt(key, 1);
+  }
+  app.TapWhenReady("Board/Naver");
+  app.Machine().answers.Queue(Answer::kNaver, "fail");
+  app.TapWhenReady("Board/Naver");
+  app.Wait(0.5);
+  log::SetListener({});
+  EXPECT_EQ(AttributionManager::Instance().DevKey, "dev-key-7");
+  EXPECT_NE(logged->find("NaverOauth Init"), std::string::npos);
+  for (const char* secret : {"naver-secret-7", "dev-key-7"}) {
+    EXPECT_EQ(logged->find(secret), std::string::npos) << secret << " is in the log";
+  }
 }
 
 TEST_F(DomesticSignIn, KakaoJoinsAndReturnsWithoutItsKeyInTheLog) {

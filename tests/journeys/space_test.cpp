@@ -12,7 +12,8 @@ class SpaceGame : public testing::Test {
  protected:
   /// Turns the row until the ship with a picture, right or wrong, is in the sight.
   void TurnToShip(Aim aim) {
-    app.Until([] { return !driver::Reachable("Row").empty() && driver::Read("WordPanel/Text"); }, "the ships");
+    app.Until([] { return !driver::Reachable("Row").empty() && driver::Read("WordPanel/Text"); },
+              "the ships");
     const auto word = driver::Read("WordPanel/Text");
     const auto ship = ChoosePicture({app, aim}, driver::Target("Row/Ships/Choice*").FindAll(), word);
     app.Drag(ship.point, Vec2{app.Find("Row/Sight").point.x, ship.point.y}, 1);

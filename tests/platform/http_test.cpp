@@ -30,7 +30,10 @@ TEST(Http, TellsItsFailuresApart) {
   for (const Reply& broken : {Reply::HangUp(), Reply::Body("half of this").Cut()}) {
     EXPECT_THAT(error_of(broken), testing::Not(testing::AnyOf("", std::string(kCannotConnect))));
   }
-  EXPECT_EQ(PerformHttp(HttpRequest::Get(test::kUnreachable)).error, kCannotConnect);
+  // A refused connection and a name that no resolver knows read alike.
+  for (const char* nowhere : {test::kUnreachable.c_str(), "http://no-such-host.invalid/a"}) {
+    EXPECT_EQ(PerformHttp(HttpRequest::Get(nowhere)).error, kCannotConnect) << nowhere;
+  }
 }
 
 TEST(Http, SpeaksOnlyHttpAndNeverRedirectsABody) {

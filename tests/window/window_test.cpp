@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
 #include <cstdlib>
+#include <memory>
 
 #include <fmt/core.h>
 
@@ -81,6 +85,25 @@ TEST(RealWindow, LetterboxesItsPictureAndTakesRealClicksAndText) {
   xdotool({"key", "--delay", "200", "dead_acute", "e", "BackSpace", "Escape"});
   EXPECT_TRUE(RunUntil(window, [&] { return frame(), heard.ends_with("[back]"); }));
   EXPECT_EQ(heard, "[press 200,100][release 960,540][wheel 1]Cat 7é[backspace][back]");
+
+  // Fingers come through the window system's touch path. One finger is the pointer; spreading two zooms.
+  heard.clear();
+  QWindow* const shown = QGuiApplication::topLevelWindows().value(0);
+  ASSERT_NE(shown, nullptr);
+  const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+  QPointingDevice* const screen = device.get();
+  QTest::touchEvent(shown, screen).press(0, {100, 260});
+  QTest::touchEvent(shown, screen).move(0, {300, 400}).press(1, {320, 400});
+  QTest::touchEvent(shown, screen).release(1, {320, 400}).move(0, {480, 480});
+  QTest::touchEvent(shown, screen).release(0, {480, 480});
+  QTest::touchEvent(shown, screen).press(0, {200, 500}).press(1, {400, 500});
+  QTest::touchEvent(shown, screen).move(0, {100, 500}).move(1, {500, 500});
+  QTest::touchEvent(shown, screen).release(0, {100, 500}).release(1, {500, 500});
+  const std::string expected =
+      fmt::format("[press 200,100][release 960,540][press 400,580][wheel {:g}][release 200,580]",
+                  static_cast<float>(std::log(2) / std::log(1.1)));
+  EXPECT_TRUE(RunUntil(window, [&] { return frame(), heard.size() >= expected.size(); }));
+  EXPECT_EQ(heard, expected);
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ void AddArrest(Node& stage, WordStageScene& scene) {
                      .Key(thief, Property::kScale, {{0, 0}, {0.25, 0.72, Ease::kOutBack}})
                      .Key(cage, Property::kY, {{0, 900}, {0.9, -180, Ease::kOutBounce}})
                      .Key(car, Property::kX, {{0.3, -1250}, {1.1, -560, Ease::kOutCubic}});
+  constexpr int kMiddleCard = kCards / 2;
   for (int i = 0; i < kCards; ++i) {
-    auto card = kit::PictureCard(picture, "Loot").At(260 * (i - kCards / 2), 250);
+    auto card = kit::PictureCard(picture, "Loot").At(260 * (i - kMiddleCard), 250);
     const double due = 0.9 + 0.25 * i;
     arrest.Key(card, Property::kScale, {{due, 0}, {due + 0.35, 0.9, Ease::kOutBack}});
     scene.resultCards.push_back({.node = card, .resultIcon = kit::PictureOn(card)});

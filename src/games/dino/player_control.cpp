@@ -84,16 +84,16 @@ void playerControlScript::Leap(Vec2 from, Vec2 bend, Vec2 to, float degrees) {
   tween::Rotate(GetNode(), degrees, kBeatSeconds, {.ease = Ease::kOutQuad});
 }
 
-Routine playerControlScript::CoKnockOver(const StageScript& stage) {
+Routine playerControlScript::CoKnockOver(Ref<const StageScript> stage) {
   SoundManager::Instance().Play(ui_.playerEffect[HIT]);
   Leap({}, kFallBend, kLying, kLyingDegrees);
   co_await Seconds(kFlinchSeconds);
   ui_.poses->Play("hit");
   co_await Seconds(kBeatSeconds - kFlinchSeconds);
-  stage.FadeOutExample();
+  stage->FadeOutExample();
 }
 
-Routine playerControlScript::fn_hitPlayer(const StageScript& stage) {
+Routine playerControlScript::fn_hitPlayer(Ref<const StageScript> stage) {
   co_await CoKnockOver(stage);
   co_await Seconds(kBeatSeconds);
   Leap(kLying, kRiseBend, kRisen, 0);
@@ -103,14 +103,14 @@ Routine playerControlScript::fn_hitPlayer(const StageScript& stage) {
   ui_.poses->Play("idle");
 }
 
-Routine playerControlScript::fn_kidnappedPlayer(const StageScript& stage) {
+Routine playerControlScript::fn_kidnappedPlayer(Ref<const StageScript> stage) {
   co_await CoKnockOver(stage);
-  dinoControlScript& dino = *stage.cast.dinoControl;
+  dinoControlScript& dino = *stage->cast.dinoControl;
   tween::Cancel(GetNode());
   GetNode().SetParent(dino.GetNode());
   dino.StartRoutine(dino.dropLeafDino(kFlightSeconds));
   co_await Seconds(kCarriedSeconds);
-  GetNode().SetParent(stage.GetNode());
+  GetNode().SetParent(stage->GetNode());
   fn_init();
   SetActive(false);
   co_await Seconds(kGoneSeconds);

@@ -37,13 +37,13 @@ class playerControlScript : public Component {
   /// He spins through the air to a point of the world.
   Routine failPlayer(Vec2 head, double t);
   /// He is knocked over, gets up and walks home.
-  Routine fn_hitPlayer(const StageScript& stage);
+  Routine fn_hitPlayer(Ref<const StageScript> stage);
   /// He is knocked over and carried off. That hides him, so it cannot run as a routine of his own.
-  Routine fn_kidnappedPlayer(const StageScript& stage);
+  Routine fn_kidnappedPlayer(Ref<const StageScript> stage);
 
  private:
   /// The stage's choices fade as he lands.
-  Routine CoKnockOver(const StageScript& stage);
+  Routine CoKnockOver(Ref<const StageScript> stage);
   void Leap(Vec2 from, Vec2 bend, Vec2 to, float degrees);
 
   Setup ui_;

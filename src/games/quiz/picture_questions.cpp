@@ -28,7 +28,8 @@ Question::Question(int maxWordDataCount, WordPool& pool, const Container::Lesson
     // A word of the lesson before that reads like one already here would be a second right picture.
     for (const WordData& word : before->WordList) {
       const auto same = [&word](const WordData& other) { return other.Word == word.Word; };
-      if (word.Word != _trueWord.Word && std::ranges::none_of(_wordDataList, same)) _wordDataList.push_back(word);
+      if (word.Word != _trueWord.Word && std::ranges::none_of(_wordDataList, same))
+        _wordDataList.push_back(word);
     }
     ShuffleUtill::ShuffleList(_wordDataList);
   }
@@ -53,7 +54,8 @@ bool QuestionManager::SetQuestion() {
   _positionItems.clear();
   for (int i = 0; i < count; ++i) {
     _questionList.emplace_back(kItemCount, pool, *lesson, before.get());
-    const int set = placing_ == Placing::kInTurn ? i % std::ssize(sets_) : Random::Range(0, std::ssize(sets_));
+    const int set =
+        placing_ == Placing::kInTurn ? i % std::ssize(sets_) : Random::Range(0, std::ssize(sets_));
     _positionItems.push_back(sets_[set]);
   }
   drawn_ = _questionList;

@@ -5,9 +5,9 @@
 #include "core/content/data_manager.h"
 #include "core/media/sound_manager.h"
 #include "engine/input.h"
+#include "games/quiz/picture_questions.h"
 #include "shell/overlay/activity_game_title.h"
 #include "shell/overlay/activity_guide.h"
-#include "games/quiz/picture_questions.h"
 #include "shell/overlay/common_ui.h"
 #include "shell/widgets/game_content.h"
 
@@ -77,9 +77,7 @@ void ReadyState::ChangeState() {
 
 // --- The title ---
 
-void Title::OnEnable() {
-  ui_.card->Show(stageNum, {this, &Title::ChangeState});
-}
+void Title::OnEnable() { ui_.card->Show(stageNum, {this, &Title::ChangeState}); }
 
 void Title::OnUpdate() {
   if (Input::Pressed()) ClickedScreen();
@@ -114,6 +112,16 @@ void Intro::ClickedScreen() { ui_.guide->OnClick_Close(); }
 void Intro::ChangeState() {
   ui_._gameStart->SetActive(true);
   SetActive(false);
+}
+
+void IntroHome::OnEnable() { SetHomeAlpha(0); }
+void IntroHome::OnDisable() { SetHomeAlpha(1); }
+
+Template IntroPage(Template page) {
+  return [page = std::move(page)](Node& root) {
+    page(root);
+    root.Attach<IntroHome>();
+  };
 }
 
 // --- The game start ---

@@ -144,6 +144,16 @@ class Intro : public Component {
   bool armed_ = false;
 };
 
+/// On the stage's how-to page, where the guide and the idle hint show it: Home fades while the page shows.
+class IntroHome : public Component {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// The stage's how-to page, with its `IntroHome`.
+Template IntroPage(Template page);
+
 /// Brings up the hearts and hands over to the game state.
 class GameStart : public Component {
  public:

@@ -36,7 +36,13 @@ const std::vector<std::string>& SentenceQuestion::GetSentenceQuestion(int questi
 }
 
 const AudioClip& SentenceQuestion::GetSentenceSound(int questionNumber) const {
-  return _questionList.at(questionNumber).acSound;
+  static const AudioClip kNone;
+  return _questionList.empty() ? kNone : _questionList.at(questionNumber).acSound;
+}
+
+int SentenceQuestion::Wrapped(int& questionNumber) const {
+  if (questionNumber >= QuestionCount()) questionNumber = 0;
+  return questionNumber;
 }
 
 void SentenceQuestion::RemoveQuestion(int questionNumber) {

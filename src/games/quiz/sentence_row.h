@@ -24,7 +24,10 @@ class SentenceQuestion {
   /// the row has too few tiles for are left out.
   void SetSentenceQuestion(bool refill);
   const std::vector<std::string>& GetSentenceQuestion(int questionNumber) const;
+  /// No clip while the list is empty.
   const AudioClip& GetSentenceSound(int questionNumber) const;
+  /// The number of the sentence in play: past the end of the list it wraps to the first.
+  int Wrapped(int& questionNumber) const;
   void RemoveQuestion(int questionNumber);
   void ClearQuestion();
   int QuestionCount() const { return static_cast<int>(_questionList.size()); }

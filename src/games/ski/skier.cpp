@@ -13,6 +13,16 @@ constexpr float kFlightScale = 3;
 /// He creeps off, and then he is gone.
 constexpr float kFlightPower = 5;
 
+// The flight of the last jump, outside the routine so that its lambda is a plain function.
+void FlyToTheFinish(Node& flyer, Vec2 start) {
+  const auto fly = [&flyer, start](float t) {
+    const float share = std::pow(t, kFlightPower);
+    flyer.SetPosition(start + (kFlightEnd - start) * share);
+    flyer.SetScale(Lerp(1.0F, kFlightScale, share));
+  };
+  tween::Value(flyer, 0, 1, 1, {&flyer, fly});
+}
+
 }  // namespace
 
 void playerControlScript::ShowForm(bool moving) {
@@ -41,12 +51,7 @@ Routine playerControlScript::co_sentenceCompletePlayer(double time) {
   const Vec2 start = flyer.Position();
   flyer.SetActive(true);
   ui_.idle->SetActive(false);
-  const auto fly = [&flyer, start](float t) {
-    const float share = std::pow(t, kFlightPower);
-    flyer.SetPosition(start + (kFlightEnd - start) * share);
-    flyer.SetScale(Lerp(1.0F, kFlightScale, share));
-  };
-  tween::Value(flyer, 0, 1, 1, {&flyer, fly});
+  FlyToTheFinish(flyer, start);
   co_await Seconds(time);
   tween::Cancel(flyer);
   flyer.SetPosition(start);

@@ -40,15 +40,17 @@ SoundFail::SoundFail(Setup setup)
 SoundTimeout::SoundTimeout(Setup setup)
     : ResultAnimation(std::move(setup), {.sigh_when_spin_ends = true, .outcome = Outcome::kTimeOut}) {}
 Soccer::WordSuccess::WordSuccess(Setup setup)
-    : ResultAnimation(std::move(setup), {.keeper = Aim::kOther, .ball = Aim::kTapped, .wow_at_end_of_flight = true}) {}
+    : ResultAnimation(std::move(setup),
+                      {.keeper = Aim::kOther, .ball = Aim::kTapped, .wow_at_end_of_flight = true}) {}
 WordFail::WordFail(Setup setup)
     : ResultAnimation(std::move(setup), {.keeper = Aim::kTapped,
                                          .ball = Aim::kTapped,
                                          .guard_then_sigh = true,
                                          .outcome = Outcome::kWrong}) {}
 WordTimeOut::WordTimeOut(Setup setup)
-    : ResultAnimation(std::move(setup),
-                      {.kick = false, .ball = Aim::kNone, .sigh_at_once = true, .outcome = Outcome::kTimeOut}) {}
+    : ResultAnimation(
+          std::move(setup),
+          {.kick = false, .ball = Aim::kNone, .sigh_at_once = true, .outcome = Outcome::kTimeOut}) {}
 
 // --- An answer animation ---
 
@@ -97,10 +99,9 @@ void ResultAnimation::BallAction() {
   Node& ball = *ui_._ball;
   tween::MoveWorld(ball, Target(row_.ball), kBallSeconds, {.ease = Ease::kOutCubic});
   tween::Scale(ball, kBallFar, kBallSeconds);
-  tween::Rotate(ball, kSpin, kSpinSeconds,
-                {.then = {this, [this] {
-                            if (row_.sigh_when_spin_ends) PlaySighSound();
-                          }}});
+  tween::Rotate(ball, kSpin, kSpinSeconds, {.then = {this, [this] {
+                                                       if (row_.sigh_when_spin_ends) PlaySighSound();
+                                                     }}});
 }
 
 void ResultAnimation::PlayGuardSound() {

@@ -1,4 +1,5 @@
 #include "engine/widgets/label.h"
+#include "games/quiz/quiz_layout.h"
 #include "games/soccer/soccer_scene.h"
 #include "shell/kit/cards.h"
 #include "shell/kit/text.h"
@@ -37,28 +38,9 @@ void BuildWordPage(Node& page) {
 }
 
 void BuildSentencePage(Node& page) {
-  constexpr std::array kWords = {"I", "like", "apples."};
-  constexpr std::array kMixed = {1, 2, 0};
-  constexpr float kPitch = 420;
   AddStadium(page);
-  auto speaker = AddSpeakerSign(page).At(-700, 300);
-  std::array<Node*, kWords.size()> tiles{};
-  std::array<Node*, kWords.size()> places{};
-  for (int i = 0; i < std::ssize(kWords); ++i) {
-    auto tile = kit::Tile(page, "Tile", {380, 200}, "games/soccer/tile").At(kPitch * (kMixed[i] - 1), -330);
-    kit::LabelOn(tile).SetText(std::string("[000000]") + kWords[i]);
-    tiles[i] = &tile.GetNode();
-    places[i] = &page.Add("Place").At(kPitch * (i - 1), -330).GetNode();
-  }
-  auto done = page.Add<Picture>("Done", "shell/kit/button-round").At(760, -330);
-  // The last word goes to the end, and the others make room.
-  AddDemonstration(page)
-      .Listen(speaker)
-      .Drag(*tiles[2], *places[2])
-      .Move(*tiles[0], places[0]->Position(), 0.3)
-      .Move(*tiles[1], places[1]->Position(), 0.3)
-      .Tap(done.GetNode())
-      .Approve(*tiles[2]);
+  AddKeeper(page, "Keeper", false);
+  Quiz::AddSentenceDemonstration(page, {.tile_art = "games/soccer/tile", .prefix = "[000000]", .y = -330});
 }
 
 }  // namespace lyrabee::Soccer

@@ -2,10 +2,10 @@
 
 #include "core/content/data_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/random.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
-#include "engine/random.h"
 #include "games/soccer/answer_animations.h"
 #include "games/soccer/result_state.h"
 #include "shell/overlay/common_ui.h"
@@ -71,7 +71,9 @@ void ItemManager::SetItemData() {
   }
 }
 
-Vec2 ItemManager::ItemPosition(int number) const { return ui_._itemList.at(number)->GetNode().WorldPosition(); }
+Vec2 ItemManager::ItemPosition(int number) const {
+  return ui_._itemList.at(number)->GetNode().WorldPosition();
+}
 
 Vec2 ItemManager::GetTrueItemPosition() const {
   return ItemPosition(ui_.gameState->Questions().GetCurrentQuestion().TrueWordNumber());
@@ -123,7 +125,8 @@ void ListenButton::ClickedButton() {
   game.TimeStop();
   ui_._button->SetEnabled(false);
   // A word without its clip counts as heard at once.
-  if (!Sounds().Play(game.Questions().GetCurrentQuestion().TrueWord().acSound, {this, &ListenButton::EndSound})) {
+  if (!Sounds().Play(game.Questions().GetCurrentQuestion().TrueWord().acSound,
+                     {this, &ListenButton::EndSound})) {
     EndSound();
   }
 }

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "games/quiz/picture_questions.h"
-#include "games/soccer/answer_animations.h"
-#include "games/quiz/quiz_stage.h"
 #include "core/media/sound_manager.h"
+#include "games/quiz/picture_questions.h"
+#include "games/quiz/quiz_stage.h"
+#include "games/soccer/answer_animations.h"
 #include "platform/audio_clip.h"
 
 // Stages 1 and 2: three pictures stand in the goal. In the sound stage the child keeps goal: the picture of

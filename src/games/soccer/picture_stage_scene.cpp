@@ -69,8 +69,8 @@ Animation& AddAnimation(Node& parent, const char* name, bool with_keeper, bool b
 }
 
 void BuildPictureStage(Node& stage, Quiz::QuizBoard& board, Node& next, const PictureStageLook& look) {
-  const Quiz::StageFrame frame =
-      Quiz::AddStageFrame(stage, board, {.number = look.number, .page = look.page, .with_animation_state = true});
+  const Quiz::StageFrame frame = Quiz::AddStageFrame(
+      stage, board, {.number = look.number, .page = look.page, .with_animation_state = true});
   auto field = stage.Add("Field");
   field->SetSiblingIndex(0);
   AddStadium(field);
@@ -84,8 +84,10 @@ void BuildPictureStage(Node& stage, Quiz::QuizBoard& board, Node& next, const Pi
   AddKeeper(game, "Keeper", boy_keeps);
   AddStillBall(game);
   auto block_node = game.Add("Block");
-  auto& state = game.Attach<GameState>(
-      {.board = board, ._resultState = result, ._soundAlarm = Sound("games/soccer/alarm"), .positions = kPlaces});
+  auto& state = game.Attach<GameState>({.board = board,
+                                        ._resultState = result,
+                                        ._soundAlarm = Sound("games/soccer/alarm"),
+                                        .positions = kPlaces});
   // The pictures stay in the goal while the ball flies at them; they take taps only while a question is open.
   auto targets = stage.Add("Targets").Hidden();
   targets->SetSiblingIndex(1);
@@ -110,8 +112,8 @@ void BuildPictureStage(Node& stage, Quiz::QuizBoard& board, Node& next, const Pi
   auto dim = result.Add<Swatch>("Dim", Color{0, 0, 0}).Sized(kDesignSize).Faded(0.35F);
   dim.GetNode().Attach<Pressable>();
   const Scoreboard scoreboard = AddScoreboard(result);
-  auto idle = result.Add("IdleAnim").At(-620, -420);
-  auto cry = result.Add("CryAnim").At(-620, -420).Hidden();
+  auto idle = result.Add("IdleAnim").At(-620, -330);
+  auto cry = result.Add("CryAnim").At(-620, -330).Hidden();
   ResultState::Setup result_setup{.board = board,
                                   ._nextStageNumber = look.number + 1,
                                   ._stage = stage,
@@ -126,28 +128,26 @@ void BuildPictureStage(Node& stage, Quiz::QuizBoard& board, Node& next, const Pi
                                   .objCryAnim = cry};
   if (look.child_keeps) {
     AddKeeper(idle, "Boy", true, 0.7F).GetNode().SetPosition({});
-    auto crying = AddKeeper(cry, "Boy", true, 0.7F);
-    crying.GetNode().SetPosition({});
-    crying->Play("Cry");
-    auto keeper = result.Add("Keeper").At(560, -420);
-    auto figure = AddKeeper(keeper, "Panda", false, 0.7F);
+    AddKeeper(cry, "Boy", true, 0.7F, "Cry").GetNode().SetPosition({});
+    auto keeper = result.Add("Keeper").At(560, -330);
+    auto figure = AddKeeper(keeper, "Panda", false, 0.7F, "Provoke");
     figure.GetNode().SetPosition({});
-    figure->Play("Provoke");
     result_setup._keeperObject = &keeper.GetNode().Attach<SoundKeeper>({._animation = figure});
   } else {
-    auto holder = result.Add("KeeperHolder").At(560, -420);
+    auto holder = result.Add("KeeperHolder").At(560, -330);
     auto keeper = AddKeeper(holder, "Keeper", false, 0.7F);
     keeper.GetNode().SetPosition({});
-    auto provoke = AddKeeper(result, "JumpProvoke", false, 0.7F);
-    provoke.GetNode().SetPosition({560, -420});
-    provoke->Play("JumpProvoke");
+    auto provoke = AddKeeper(result, "JumpProvoke", false, 0.7F, "JumpProvoke");
+    provoke.GetNode().SetPosition({560, -330});
     provoke.GetNode().SetActive(false);
-    auto& word_keeper = keeper.GetNode().Attach<WordKeeper>({._animation = keeper, .objJumpProvoke = provoke.GetNode()});
+    auto& word_keeper =
+        keeper.GetNode().Attach<WordKeeper>({._animation = keeper, .objJumpProvoke = provoke.GetNode()});
     result_setup._keeperObject = &word_keeper;
     result_setup.word_keeper = word_keeper;
     AddKeeper(idle, "Boy", true, 0.7F).GetNode().SetPosition({});
   }
-  result_setup._newsPaper = result.Add<Picture>("NewsPaper", "games/soccer/newspaper").At(0, -40).Hidden().GetNode();
+  result_setup._newsPaper =
+      result.Add<Picture>("NewsPaper", "games/soccer/newspaper").At(0, -40).Hidden().GetNode();
   auto& result_state = result.Attach<ResultState>(std::move(result_setup));
 
   // The answer animations.
@@ -161,14 +161,17 @@ void BuildPictureStage(Node& stage, Quiz::QuizBoard& board, Node& next, const Pi
                                ._wowSound = Sound("games/soccer/wow")};
   AnimationState::Setup animations;
   if (look.child_keeps) {
-    animations._successAnimation = &AddAnimation<SoundSuccess>(animation_node, "Success", true, true, false, setup);
+    animations._successAnimation =
+        &AddAnimation<SoundSuccess>(animation_node, "Success", true, true, false, setup);
     animations._failAnimation = &AddAnimation<SoundFail>(animation_node, "Fail", true, true, false, setup);
-    animations._timeOutAnimation = &AddAnimation<SoundTimeout>(animation_node, "TimeOut", false, true, false, setup);
+    animations._timeOutAnimation =
+        &AddAnimation<SoundTimeout>(animation_node, "TimeOut", false, true, false, setup);
   } else {
     animations._successAnimation =
         &AddAnimation<Soccer::WordSuccess>(animation_node, "Success", true, false, true, setup);
     animations._failAnimation = &AddAnimation<WordFail>(animation_node, "Fail", true, false, true, setup);
-    animations._timeOutAnimation = &AddAnimation<WordTimeOut>(animation_node, "TimeOut", false, false, true, setup);
+    animations._timeOutAnimation =
+        &AddAnimation<WordTimeOut>(animation_node, "TimeOut", false, false, true, setup);
   }
   // The animations' pictures stand where the question's did.
   auto& animation_state = animation_node.Attach<AnimationState>(std::move(animations));

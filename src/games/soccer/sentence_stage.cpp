@@ -47,16 +47,6 @@ void SentenceGameState::OnEnable() {
   ui_._animationState->InitResult();
 }
 
-int SentenceGameState::CurrentQuestionNumber() {
-  if (_currentQuestionNumber >= QuestionCount()) _currentQuestionNumber = 0;
-  return _currentQuestionNumber;
-}
-
-const AudioClip& SentenceGameState::CurrentSound() {
-  static const AudioClip kNone;
-  return QuestionCount() == 0 ? kNone : _questionData.GetSentenceSound(CurrentQuestionNumber());
-}
-
 void SentenceGameState::SetSentenceItem() {
   _sentenceSlice = _questionData.GetSentenceQuestion(CurrentQuestionNumber());
   ui_._itemManager->Deal(Quiz::ShuffledSlices(_sentenceSlice));

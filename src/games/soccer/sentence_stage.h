@@ -41,9 +41,9 @@ class SentenceGameState : public Component {
   Block& GetBlock() const { return *ui_._block; }
   bool IsTrue() const { return _isTrue; }
   int QuestionCount() const { return _questionData.QuestionCount(); }
-  int CurrentQuestionNumber();
+  int CurrentQuestionNumber() { return _questionData.Wrapped(_currentQuestionNumber); }
   void SetCurrentQuestionNumber(int number) { _currentQuestionNumber = number; }
-  const AudioClip& CurrentSound();
+  const AudioClip& CurrentSound() { return _questionData.GetSentenceSound(CurrentQuestionNumber()); }
   void ClearQuestion() { _questionData.ClearQuestion(); }
   void CompleteSentence();
   void ShowSuccess();

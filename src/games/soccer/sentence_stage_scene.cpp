@@ -13,10 +13,10 @@
 namespace lyrabee::Soccer {
 namespace {
 
-constexpr float kRowX = -40;
+constexpr float kRowX = 0;
 constexpr float kRowY = -400;
-constexpr Vec2 kTileSize{232, 124};
-constexpr float kCell = 240;
+constexpr Vec2 kTileSize{244, 124};
+constexpr float kCell = 250;
 
 /// A goal or a save: its own keeper and its own ball.
 SentenceScene& AddScene(Node& parent, const char* name, bool goal, SentenceResultState& result) {
@@ -38,8 +38,8 @@ SentenceScene& AddScene(Node& parent, const char* name, bool goal, SentenceResul
 }  // namespace
 
 void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
-  const Quiz::StageFrame frame =
-      Quiz::AddStageFrame(stage, board, {.number = 3, .page = BuildSentencePage, .with_animation_state = true});
+  const Quiz::StageFrame frame = Quiz::AddStageFrame(
+      stage, board, {.number = 3, .page = BuildSentencePage, .with_animation_state = true});
   auto field = stage.Add("Field");
   field->SetSiblingIndex(0);
   AddStadium(field);
@@ -66,12 +66,13 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
   std::vector<Ref<Quiz::SentenceDragItem>> items;
   for (int i = 0; i < kMostTiles; ++i) {
     auto tile = kit::Tile(row, "Piece" + std::to_string(i + 1), kTileSize, "games/soccer/tile");
-    items.emplace_back(
-        &tile.GetNode().Attach<Quiz::SentenceDragItem>({._grid = tiles, ._label = kit::LabelOn(tile), .prefix = "[000000]"}));
+    items.emplace_back(&tile.GetNode().Attach<Quiz::SentenceDragItem>(
+        {._grid = tiles, ._label = kit::LabelOn(tile), .prefix = "[000000]"}));
   }
   tiles.SetItems(std::move(items));
   tiles.SetHooks({&state, [&block] { block.EnableBlock(); }}, {&state, [&block] { block.DisableBlock(); }});
-  auto& listen_button = listen.GetNode().Attach<SentenceListenButton>({._gameState = state, ._button = listen});
+  auto& listen_button =
+      listen.GetNode().Attach<SentenceListenButton>({._gameState = state, ._button = listen});
   done->SetOnClick({&state, &SentenceGameState::CompleteSentence});
 
   // The scoreboard, and the keeper's last word.
@@ -80,9 +81,8 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
   const Scoreboard scoreboard = AddScoreboard(result);
   std::vector<Ref<Node>> keepers;
   for (const char* clip : {"Cry", "Ready", "JumpProvoke"}) {
-    auto keeper = AddKeeper(result, std::string("Keeper") + clip, false, 0.7F);
-    keeper.GetNode().SetPosition({560, -420});
-    keeper->Play(clip);
+    auto keeper = AddKeeper(result, std::string("Keeper") + clip, false, 0.7F, clip);
+    keeper.GetNode().SetPosition({560, -330});
     keepers.emplace_back(keeper.Hidden().GetNode());
   }
   auto& result_state = result.Attach<SentenceResultState>({._gameState = state,

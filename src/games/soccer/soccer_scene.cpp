@@ -6,6 +6,12 @@
 #include "shell/kit/text.h"
 
 namespace lyrabee::Soccer {
+namespace {
+
+/// How far below a player's node its feet are, at scale 1.
+constexpr float kFeet = 268;
+
+}  // namespace
 
 void BuildScene(Node& scene) {
   std::array<Ref<Node>, GLOBAL::GAME_STAGE_COUNT> stages;
@@ -25,12 +31,12 @@ void AddStadium(Node& parent) {
   parent.Add<Picture>("Goal", "games/soccer/goal").Pivoted(0.5, 0).At(0, kGoalLineY - 12);
 }
 
-Placed<Puppet> AddKeeper(Node& parent, std::string name, bool boy, float scale) {
+Placed<Puppet> AddKeeper(Node& parent, std::string name, bool boy, float scale, std::string state) {
   return parent
       .Add<Puppet>(std::move(name), {.art = boy ? "games/soccer/boy_keeper" : "games/soccer/panda_keeper",
                                      .clips = "games/soccer/players",
-                                     .state = "Ready"})
-      .At(0, kGoalLineY)
+                                     .state = std::move(state)})
+      .At(0, kGoalLineY + kFeet * scale)
       .Scaled(scale);
 }
 
@@ -39,7 +45,7 @@ Placed<Puppet> AddKicker(Node& parent, bool boy, std::string state) {
       .Add<Puppet>("Kicker", {.art = boy ? "games/soccer/boy" : "games/soccer/panda",
                               .clips = "games/soccer/players",
                               .state = std::move(state)})
-      .At(kPenaltySpot + Vec2{-250, -110})
+      .At(kPenaltySpot.x - 240, kPenaltySpot.y - 70 + kFeet * 0.5F)
       .Scaled(0.5F);
 }
 

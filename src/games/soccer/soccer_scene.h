@@ -22,7 +22,8 @@ inline constexpr Vec2 kPenaltySpot{0, -400};
 /// The stands, the pitch and the goal.
 void AddStadium(Node& parent);
 /// A keeper in the goal: the boy in the sound stage, the panda in the others.
-Placed<Puppet> AddKeeper(Node& parent, std::string name, bool boy, float scale = 0.5F);
+Placed<Puppet> AddKeeper(Node& parent, std::string name, bool boy, float scale = 0.5F,
+                         std::string state = "Ready");
 Placed<Puppet> AddKicker(Node& parent, bool boy, std::string state = "Idle");
 /// The ball, with its flights "Goal" and "Save" on the puppet "Body".
 Placed<Node> AddBall(Node& parent);

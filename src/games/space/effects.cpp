@@ -86,9 +86,10 @@ ExplosionManager& AddExplosions(Node& parent, std::string name, float spread) {
   ExplosionManager::Setup setup{._soundExplosion = Sound("games/space/explosion")};
   for (int i = 0; i < kBlasts; ++i) {
     const float angle = static_cast<float>(i) * 2.4F;
-    auto blast = group.Add<Picture>("Blast" + std::to_string(i + 1), "games/space/explosion")
-                     .At(std::cos(angle) * spread * (i % 2 == 0 ? 0.4F : 1.0F), std::sin(angle) * spread * 0.7F)
-                     .Hidden();
+    auto blast =
+        group.Add<Picture>("Blast" + std::to_string(i + 1), "games/space/explosion")
+            .At(std::cos(angle) * spread * (i % 2 == 0 ? 0.4F : 1.0F), std::sin(angle) * spread * 0.7F)
+            .Hidden();
     blast.GetNode().Attach<Explosion>();
     setup._explosionList.emplace_back(blast.GetNode());
   }

@@ -29,9 +29,8 @@ constexpr double kPandaSad = 1;
 constexpr double kLostSeconds = 5;
 constexpr int kBonus = 3;
 /// When each alien fires in the lost ending.
-constexpr std::array<std::array<double, 6>, 3> kLostShots = {{{1.2, 2.0, 3.7, 4.0, 4.6, 5.0},
-                                                              {1.0, 2.5, 3.5, 4.3, 4.7, 5.2},
-                                                              {1.3, 2.8, 3.7, 4.1, 4.5, 5.4}}};
+constexpr std::array<std::array<double, 6>, 3> kLostShots = {
+    {{1.2, 2.0, 3.7, 4.0, 4.6, 5.0}, {1.0, 2.5, 3.5, 4.3, 4.7, 5.2}, {1.3, 2.8, 3.7, 4.1, 4.5, 5.4}}};
 
 CommonUI& Overlay() { return CommonUI::Instance(); }
 Container::SoundManager& Sounds() { return Container::SoundManager::Instance(); }
@@ -43,16 +42,6 @@ Container::SoundManager& Sounds() { return Container::SoundManager::Instance(); 
 void SentenceGameState::OnEnable() {
   ui_._pandaObject->SetActive(true);
   Init(false);
-}
-
-int SentenceGameState::CurrentQuestionNumber() {
-  if (_currentQuestionNumber >= QuestionCount()) _currentQuestionNumber = 0;
-  return _currentQuestionNumber;
-}
-
-const AudioClip& SentenceGameState::CurrentSound() {
-  static const AudioClip kNone;
-  return QuestionCount() == 0 ? kNone : _questionData.GetSentenceSound(CurrentQuestionNumber());
 }
 
 void SentenceGameState::Init(bool isRetry) {
@@ -86,7 +75,8 @@ void SentenceGameState::CompleteSentence() {
     Container::LessonManager::Instance().AddScore(1);
     Overlay().ShowFeedback(FeedbackType::Right, {ui_._action, &SentenceAction::SummonBuilding});
     // A sentence without its clip goes on after the same pause.
-    if (!Sounds().Play(CurrentSound(), static_cast<float>(kReplayDelay), {this, &SentenceGameState::ChangeState})) {
+    if (!Sounds().Play(CurrentSound(), static_cast<float>(kReplayDelay),
+                       {this, &SentenceGameState::ChangeState})) {
       After(kReplayDelay, [this] { ChangeState(); });
     }
     return;
@@ -117,7 +107,9 @@ void SentenceGameState::ChangeState() {
   ui_._resultState->SetActive(true);
 }
 
-void SentenceListenButton::OnAttach() { ui_._button->SetOnClick({this, &SentenceListenButton::ClickedButton}); }
+void SentenceListenButton::OnAttach() {
+  ui_._button->SetOnClick({this, &SentenceListenButton::ClickedButton});
+}
 
 Routine SentenceListenButton::Play() {
   co_await NextFrame();
@@ -157,7 +149,8 @@ void Alien::CallAlien() {
 }
 
 void Alien::MoveAlien() {
-  tween::Move(GetNode(), ui_._targetPosition, kAlienFlight, {.ease = Ease::kOutBack, .then = {this, &Alien::Fire}});
+  tween::Move(GetNode(), ui_._targetPosition, kAlienFlight,
+              {.ease = Ease::kOutBack, .then = {this, &Alien::Fire}});
 }
 
 void Alien::Fire() const {
@@ -212,18 +205,21 @@ void SentenceAction::SummonEnemy() {
 
 void SentenceAction::HappyEnding() {
   ui_._gridObject->SetActive(false);
-  tween::Fade(*ui_._blackScreen, 1, kFadeSeconds, {.then = {this, [this] {
-                                                    ui_._bg01->SetActive(false);
-                                                    ui_._bg02->SetActive(true);
-                                                    ui_._failPanda->SetActive(false);
-                                                    ui_._friendsObject->SetActive(true);
-                                                    tween::Fade(*ui_._blackScreen, 0, kFadeSeconds,
-                                                                {.then = {this, [this] {
-                                                                            Overlay().ShowFeedback(
-                                                                                FeedbackType::Complete,
-                                                                                {this, &SentenceAction::StageClear});
-                                                                          }}});
-                                                  }}});
+  tween::Fade(
+      *ui_._blackScreen, 1, kFadeSeconds,
+      {.then = {
+           this, [this] {
+             ui_._bg01->SetActive(false);
+             ui_._bg02->SetActive(true);
+             ui_._failPanda->SetActive(false);
+             ui_._friendsObject->SetActive(true);
+             tween::Fade(
+                 *ui_._blackScreen, 0, kFadeSeconds,
+                 {.then = {
+                      this, [this] {
+                        Overlay().ShowFeedback(FeedbackType::Complete, {this, &SentenceAction::StageClear});
+                      }}});
+           }}});
 }
 
 void SentenceAction::BadEnding() {

@@ -35,10 +35,9 @@ class SentenceGameState : public Component {
   QuizBoard& Board() const { return *ui_.board; }
   bool IsTrue() const { return _isTrue; }
   int QuestionCount() const { return _questionData.QuestionCount(); }
-  /// Wraps to the first sentence past the end.
-  int CurrentQuestionNumber();
+  int CurrentQuestionNumber() { return _questionData.Wrapped(_currentQuestionNumber); }
   void SetCurrentQuestionNumber(int number) { _currentQuestionNumber = number; }
-  const AudioClip& CurrentSound();
+  const AudioClip& CurrentSound() { return _questionData.GetSentenceSound(CurrentQuestionNumber()); }
 
   void Init(bool isRetry);
   void SetItem();

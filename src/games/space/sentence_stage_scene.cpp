@@ -21,22 +21,28 @@ constexpr float kBuildingScale = 0.75F;
 constexpr std::array<float, 3> kPads = {-345, 34, 418};
 constexpr float kPadY = -98;
 constexpr float kRowY = -390;
-constexpr float kRowX = -40;
-constexpr Vec2 kTileSize{232, 124};
-constexpr float kCell = 240;
+constexpr float kRowX = 0;
+constexpr Vec2 kTileSize{244, 124};
+constexpr float kCell = 250;
 
 std::vector<Ref<Node>> AddBuildings(Node& parent, bool grows) {
   std::vector<Ref<Node>> buildings;
   for (int i = 0; i < std::ssize(kPads); ++i) {
-    auto building = parent.Add<Picture>("Building" + std::to_string(i + 1),
-                                        "games/space/building_" + std::to_string(i + 1))
-                        .Pivoted(0.5, 0)
-                        .At(kPads[i], kPadY - 16)
-                        .Scaled(kBuildingScale);
+    auto building =
+        parent
+            .Add<Picture>("Building" + std::to_string(i + 1), "games/space/building_" + std::to_string(i + 1))
+            .Pivoted(0.5, 0)
+            .At(kPads[i], kPadY - 16)
+            .Scaled(kBuildingScale);
     if (i == 1) {
-      building.Add<Picture>("Wings", "games/space/mill_wings").At(0, 360).Scaled(0.7F).With<Spin>({.degrees_per_second = -60});
+      building.Add<Picture>("Wings", "games/space/mill_wings")
+          .At(0, 360)
+          .Scaled(0.7F)
+          .With<Spin>({.degrees_per_second = -60});
     }
-    if (grows) building.Hidden().GetNode().Attach<SentenceCity>({._defaultSize = {0.1F, 0.1F}, ._afterSize = {kBuildingScale, kBuildingScale}});
+    if (grows)
+      building.Hidden().GetNode().Attach<SentenceCity>(
+          {._defaultSize = {0.1F, 0.1F}, ._afterSize = {kBuildingScale, kBuildingScale}});
     buildings.emplace_back(building.GetNode());
   }
   return buildings;
@@ -62,7 +68,10 @@ std::vector<Ref<Alien>> AddAliens(Node& parent) {
 Ref<Node> AddFriends(Node& parent) {
   auto friends = parent.Add("Friends").Hidden();
   AddBoy(friends, "BoyFinish").At(-640, -520).Scaled(0.55F);
-  friends.Add<Puppet>("Panda", {.art = "games/space/panda", .state = "Cheer"}).At(640, -520).Scaled(0.55F).Mirrored();
+  friends.Add<Puppet>("Panda", {.art = "games/space/panda", .state = "Cheer"})
+      .At(640, -520)
+      .Scaled(0.55F)
+      .Mirrored();
   for (int i = 0; i < 3; ++i) {
     friends.Add<Puppet>("Alien" + std::to_string(i + 1), {.art = "games/space/alien", .state = "Celebrate"})
         .At(-300 + 300.0F * static_cast<float>(i), -470)
@@ -120,8 +129,8 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
   std::vector<Ref<Quiz::SentenceDragItem>> items;
   for (int i = 0; i < kMostTiles; ++i) {
     auto tile = kit::Tile(row, "Piece" + std::to_string(i + 1), kTileSize, "games/space/tile");
-    items.emplace_back(&tile.GetNode().Attach<Quiz::SentenceDragItem>(
-        {._grid = tiles, ._label = kit::LabelOn(tile)}));
+    items.emplace_back(
+        &tile.GetNode().Attach<Quiz::SentenceDragItem>({._grid = tiles, ._label = kit::LabelOn(tile)}));
   }
   tiles.SetItems(std::move(items));
   tiles.SetHooks({&state, [&board] { board.EnableBlock(); }}, {&state, [&board] { board.DisableBlock(); }});

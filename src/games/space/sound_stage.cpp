@@ -118,14 +118,16 @@ void SoundDragItem::CatchedAlien() {
   Node& ship = GetNode();
   tween::MoveWorld(ship, _trueTargetPosition, kCatchSeconds,
                    {.ease = Ease::kInQuart, .then = {ui_._jail, &Jail::CloseDoor}});
-  tween::Scale(ship, 0, kCatchSeconds, {.ease = Ease::kInQuart, .then = {this, [this] {
-                                                                     if (ui_._gameStateObject->Questions().QuestionCount() != 0) {
-                                                                       RePlay();
-                                                                     } else {
-                                                                       ui_._resultState->SetIsSuccess(true);
-                                                                       ChangeState();
-                                                                     }
-                                                                   }}});
+  tween::Scale(
+      ship, 0, kCatchSeconds,
+      {.ease = Ease::kInQuart, .then = {this, [this] {
+                                          if (ui_._gameStateObject->Questions().QuestionCount() != 0) {
+                                            RePlay();
+                                          } else {
+                                            ui_._resultState->SetIsSuccess(true);
+                                            ChangeState();
+                                          }
+                                        }}});
 }
 
 void SoundDragItem::RePlay() {

@@ -5,8 +5,8 @@
 #include "engine/widgets/picture.h"
 #include "games/quiz/quiz_layout.h"
 #include "games/space/endings.h"
-#include "games/space/space_scene.h"
 #include "games/space/sound_stage.h"
+#include "games/space/space_scene.h"
 #include "shell/kit/buttons.h"
 #include "shell/kit/scenery.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr Vec2 kJail{-560, -160};
 constexpr Vec2 kJailSize{560, 450};
-constexpr Vec2 kBoy{-840, -500};
+constexpr Vec2 kBoy{-790, -500};
 constexpr float kBoyScale = 0.5F;
 constexpr float kShipScale = 0.6F;
 
@@ -49,8 +49,8 @@ BuiltJail AddJail(Node& parent, const char* art) {
 }
 
 void BuildSuccess(Node& result, const EndingLinks& links, SoundGameState& game, SoundSuccess::Setup& setup) {
-  constexpr std::array<Vec2, 5> kShipPlaces = {Vec2{-120, 260}, Vec2{200, 330}, Vec2{520, 250},
-                                               Vec2{60, 20}, Vec2{400, 40}};
+  constexpr std::array<Vec2, 5> kShipPlaces = {Vec2{-120, 260}, Vec2{200, 330}, Vec2{520, 250}, Vec2{60, 20},
+                                               Vec2{400, 40}};
   constexpr Vec2 kFlash{620, 300};
   auto scene = result.Add("Success").Hidden();
   const BuiltJail jail = AddJail(scene, "games/space/jail");
@@ -58,13 +58,14 @@ void BuildSuccess(Node& result, const EndingLinks& links, SoundGameState& game, 
   setup._boySprite = AddBoy(scene).At(kBoy).Scaled(kBoyScale);
   auto flash = scene.Add("Flash").At(kFlash);
   setup._flashPosition = flash;
-  setup._flash = flash.Add<Picture>("Light", "games/space/flash").With<Sway>({.grow = 0.1, .seconds = 0.6}).GetNode();
+  setup._flash =
+      flash.Add<Picture>("Light", "games/space/flash").With<Sway>({.grow = 0.1, .seconds = 0.6}).GetNode();
   setup._flashEffect = kit::Sparkles(flash);
   setup._soundAbsorb = Sound("games/space/absorb");
   for (int i = 0; i < std::ssize(kShipPlaces); ++i) {
     const BuiltShip ship = AddShip(scene, "Freed" + std::to_string(i + 1), 0.45F);
-    setup._enemyShip.emplace_back(
-        &ship.node->Attach<SoundResultEnemy>({._selfNumber = i, ._sprite = ship.ship, ._itemSprite = ship.picture}));
+    setup._enemyShip.emplace_back(&ship.node->Attach<SoundResultEnemy>(
+        {._selfNumber = i, ._sprite = ship.ship, ._itemSprite = ship.picture}));
     setup._positionList.emplace_back(scene.Add("Place" + std::to_string(i + 1)).At(kShipPlaces[i]).GetNode());
   }
   setup.links = links;
@@ -81,13 +82,16 @@ void BuildFail(Node& result, const EndingLinks& links, SoundGameState& game, Sou
                      .Scaled(0.45F)
                      .Mirrored()
                      .Hidden();
-    setup._failAlien.emplace_back(&alien.GetNode().Attach<FailAlien>({._animation = alien, ._movePosition = kWalks[i]}));
+    setup._failAlien.emplace_back(
+        &alien.GetNode().Attach<FailAlien>({._animation = alien, ._movePosition = kWalks[i]}));
   }
   auto boy_place = scene.Add("FailBoy").At(kBoy + Vec2{900, 0}).Hidden();
   auto boy = AddBoy(boy_place).Scaled(kBoyScale).Mirrored();
   FailBoy::Setup boy_setup{._sprite = boy, .figure = boy};
   for (int i = 0; i < 5; ++i) {
-    auto hit = boy_place.Add("Hit" + std::to_string(i + 1)).At(static_cast<float>(i % 3 - 1) * 60, 200 + i * 20.0F).Hidden();
+    auto hit = boy_place.Add("Hit" + std::to_string(i + 1))
+                   .At(static_cast<float>(i % 3 - 1) * 60, 200 + i * 20.0F)
+                   .Hidden();
     hit.Add<Picture>("Flash", "games/space/explosion").Scaled(0.5F);
     auto sparks = kit::Sparkles(hit);
     boy_setup._effectList.emplace_back(
@@ -105,27 +109,30 @@ void BuildSoundStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
   const Quiz::StageFrame frame = Quiz::AddStageFrame(stage, board, {.number = 1, .page = BuildSoundPage});
   auto ground = stage.Add("Moon");
   ground->SetSiblingIndex(0);
-  AddDeepSpace(ground);
   ground.Add<Picture>("Surface", "games/space/moon");
 
   Node& game = *frame.game;
   Node& result = *frame.result;
   auto& state = game.Attach<SoundGameState>({.board = board, ._nextState = result, .positions = kPlaces});
   const BuiltJail jail_parts = AddJail(game, "games/space/jail");
-  auto& jail = jail_parts.node->Attach<Jail>({._doorPosition = jail_parts.door_point, .doors = jail_parts.doors});
+  auto& jail =
+      jail_parts.node->Attach<Jail>({._doorPosition = jail_parts.door_point, .doors = jail_parts.doors});
   auto boy = AddBoy(game).At(kBoy).Scaled(kBoyScale);
   auto& sound_boy = boy.GetNode().Attach<SoundBoy>({._animation = boy});
   auto false_target = game.Add("FalseTarget").At(kBoy + Vec2{40, 300});
 
-  const EndingLinks links{.board = board, .stage = stage, ._resultState = result, ._nextGame = next, .stage_number = 1};
+  const EndingLinks links{
+      .board = board, .stage = stage, ._resultState = result, ._nextGame = next, .stage_number = 1};
   SoundSuccess::Setup won;
   BuildSuccess(result, links, state, won);
   SoundFail::Setup lost;
   BuildFail(result, links, state, lost);
   auto& success = result.Find("Success")->Attach<SoundSuccess>(std::move(won));
   auto& fail = result.Find("Fail")->Attach<SoundFail>(std::move(lost));
-  auto& result_state = result.Attach<SoundResultState>({.board = board, ._soundSuccess = success, ._soundFail = fail});
-  state.SetDrawnAction({&success, [&state] { SoundResultEnemy::SetQuestionList(state.Questions().DrawnList()); }});
+  auto& result_state =
+      result.Attach<SoundResultState>({.board = board, ._soundSuccess = success, ._soundFail = fail});
+  state.SetDrawnAction(
+      {&success, [&state] { SoundResultEnemy::SetQuestionList(state.Questions().DrawnList()); }});
 
   auto ships = game.Add("Ships");
   SoundItemManager::Setup items{.gameState = state};

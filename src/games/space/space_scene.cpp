@@ -23,9 +23,7 @@ void BuildScene(Node& scene) {
   scene.Attach<Quiz::StageManager>({.stages = stages});
 }
 
-void AddDeepSpace(Node& parent) {
-  parent.Add<Picture>("DeepSpace", "games/space/deep_space");
-}
+void AddDeepSpace(Node& parent) { parent.Add<Picture>("DeepSpace", "games/space/deep_space"); }
 
 BuiltShip AddShip(Node& parent, std::string name, float scale) {
   auto node = parent.Add(std::move(name));

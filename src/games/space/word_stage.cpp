@@ -84,9 +84,7 @@ void WordItemManager::SetItemData() {
 
 // --- The game state ---
 
-void WordGameState::OnEnable() {
-  tween::Call(0, {this, &WordGameState::Init});
-}
+void WordGameState::OnEnable() { tween::Call(0, {this, &WordGameState::Init}); }
 
 void WordGameState::Init() {
   if (!_questionManager.SetQuestion()) return Container::DataManager::ReportUnusableContent();
@@ -254,8 +252,10 @@ void EnemyShip::Miss() {
   Node& ship = GetNode();
   const float d = Random::Between(100, 150) * (Random::Range(0, 2) == 0 ? -1.0F : 1.0F);
   const float b = static_cast<float>(Random::Range(0, 2));
-  tween::Move(ship, {_defaultPosition.x + d, _defaultPosition.y + d * b}, kOffSeconds, {.ease = Ease::kOutCubic});
-  tween::Rotate(ship, 360.0F * static_cast<float>(Random::Range(1, 4)), kOffSeconds, {.ease = Ease::kOutCubic});
+  tween::Move(ship, {_defaultPosition.x + d, _defaultPosition.y + d * b}, kOffSeconds,
+              {.ease = Ease::kOutCubic});
+  tween::Rotate(ship, 360.0F * static_cast<float>(Random::Range(1, 4)), kOffSeconds,
+                {.ease = Ease::kOutCubic});
   tween::Scale(ship, Random::Between(0.4F, 0.45F), kOffSeconds, {.ease = Ease::kOutCubic});
   After(kBackAfter, [this] { ReturnMove(); });
 }

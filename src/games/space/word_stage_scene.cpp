@@ -20,20 +20,21 @@ constexpr Vec2 kWindow{0, -120};
 
 /// The ships' places at rest, well clear of the sight, one set for each question.
 const std::vector<Quiz::PositionItem> kPlaces = {
-    {{{-640, 0}, {-320, 40}, {420, -20}}},  {{{-380, -30}, {330, 30}, {660, -10}}},
-    {{{-660, 20}, {260, -30}, {600, 30}}},  {{{-560, -20}, {-240, 30}, {640, 0}}},
-    {{{-700, 0}, {300, 30}, {700, -30}}},   {{{-420, 30}, {380, -20}, {720, 20}}},
+    {{{-640, 0}, {-320, 40}, {420, -20}}}, {{{-380, -30}, {330, 30}, {660, -10}}},
+    {{{-660, 20}, {260, -30}, {600, 30}}}, {{{-560, -20}, {-240, 30}, {640, 0}}},
+    {{{-700, 0}, {300, 30}, {700, -30}}},  {{{-420, 30}, {380, -20}, {720, 20}}},
 };
 
 void AddCracks(Node& view, BrokenManager::Setup& setup) {
   constexpr std::array<Vec2, 3> kPlacesOfCracks = {Vec2{-420, 120}, Vec2{380, 260}, Vec2{40, -60}};
   auto cracks = view.Add("Cracks");
   for (int i = 0; i < std::ssize(kPlacesOfCracks); ++i) {
-    setup._brokenWindowList.emplace_back(cracks.Add<Picture>("Crack" + std::to_string(i + 1), "games/space/crack")
-                                             .At(kPlacesOfCracks[i])
-                                             .Rotated(70.0F * static_cast<float>(i))
-                                             .Hidden()
-                                             .GetNode());
+    setup._brokenWindowList.emplace_back(
+        cracks.Add<Picture>("Crack" + std::to_string(i + 1), "games/space/crack")
+            .At(kPlacesOfCracks[i])
+            .Rotated(70.0F * static_cast<float>(i))
+            .Hidden()
+            .GetNode());
   }
   setup._soundBrokenWindow = Sound("games/space/broken_window");
 }
@@ -54,7 +55,8 @@ void BuildWordStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
   // The game state: the row of ships, the sight and the cockpit.
   Node& game = *frame.game;
   game.SetParent(*view);
-  auto& state = game.Attach<WordGameState>({.board = board, ._resultState = frame.result, .positions = kPlaces});
+  auto& state =
+      game.Attach<WordGameState>({.board = board, ._resultState = frame.result, .positions = kPlaces});
   auto band = game.Add("Row").At(0, kRowY).Sized(1920, 520);
   auto row = band.Add("Ships");
   auto sight = band.Add<Picture>("Sight", "games/space/sight").Scaled(0.9F);
@@ -70,7 +72,8 @@ void BuildWordStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
   std::vector<EnemyShip*> ships;
   for (int i = 0; i < Quiz::kItemCount; ++i) {
     const BuiltShip built = AddShip(row, "Choice" + std::to_string(i + 1), 1);
-    auto& item = built.node->Attach<WordItem>({._spaceShipSprite = built.ship, ._wordSprite = built.picture, ._selfNumber = i});
+    auto& item = built.node->Attach<WordItem>(
+        {._spaceShipSprite = built.ship, ._wordSprite = built.picture, ._selfNumber = i});
     ExplosionManager& blasts = AddExplosions(*built.node, "Explosions", 160);
     LaserController& shot = AddLaserPair(*built.node, "Gun", {-90, -80}, kWindow - Vec2{0, kRowY});
     auto& ship = built.node->Attach<EnemyShip>({._gameState = state,
@@ -97,7 +100,8 @@ void BuildWordStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
   // The endings.
   Node& result = *frame.result;
   result.SetParent(*view);
-  const EndingLinks links{.board = board, .stage = stage, ._resultState = result, ._nextGame = next, .stage_number = 2};
+  const EndingLinks links{
+      .board = board, .stage = stage, ._resultState = result, ._nextGame = next, .stage_number = 2};
   auto won = result.Add("Success").Hidden();
   auto earth = won.Add<Picture>("Earth", "games/space/earth").At(0, -640).Scaled(0.9F).Hidden();
   earth.GetNode().Attach<Earth>();

@@ -78,7 +78,9 @@ void BuildScoreBoard(Node& screen) {
       kit::Line(footer, "Progress", {}, kit::BodyText(60, kit::kInk, TextAlign::kRight), 100).At(-110, 0);
   kit::Text(footer, "Percent", "%", LeftText(44)).At(-56, -5);
   setup.txtStep = kit::Line(footer, "LastStep", {}, LeftText(40, kit::kSoftInk), 200).At(150, 30);
-  kit::Line(footer, "Caption", "report_lesson"_key, LeftText(46), 140).At(120, -24);
+  // Against the number, whatever the word's length in the language shown.
+  kit::Line(footer, "Caption", "report_lesson"_key, kit::BodyText(46, kit::kInk, TextAlign::kRight), 140)
+      .At(120, -24);
   setup.txtLesson = kit::Line(footer, "LastLesson", {}, LeftText(52), 70).At(235, -24);
   auto resume = kit::PillButton(footer, "Continue",
                                 {.caption = "score_continue"_key, .width = 430, .glyph = kit::kPlay.glyph})

@@ -67,12 +67,17 @@ void AddLinks(Node& screen, Map& map) {
     void (Map::*open)();
   };
   const ServerAddresses& pages = VersionManager::Instance().Addresses;
+  constexpr float kScale = 0.7;
+  constexpr float kTouchMargin = 20;  // Makes the shrunken button a whole target of 140 again.
   Vec2 place{-860, -450};
   for (const Link& link : {Link{"HowTo", "question-fill", pages.how_to_video_url, &Map::OnClick_Tutorial},
                            Link{"Channel", "video-fill", pages.video_channel_url, &Map::OnClick_Youtube},
                            Link{"Community", "group-fill", pages.community_url, &Map::OnClick_NaverCafe}}) {
     if (link.address.empty()) continue;
-    kit::RoundButton(screen, link.name, {link.glyph, kit::kSky}, {&map, link.open}).At(place).Scaled(0.7);
+    auto button = kit::RoundButton(screen, link.name, {link.glyph, kit::kSky}, {&map, link.open})
+                      .At(place)
+                      .Scaled(kScale);
+    button->touch.margin = kTouchMargin;
     place.x += 140;
   }
 }

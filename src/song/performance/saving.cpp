@@ -43,6 +43,13 @@ bool PutVoiceInto(const std::string& video, const std::string& voice) {
   return done;
 }
 
+// Outside the routine, so that the lambda is a plain function.
+Wait PutVoiceInBackground(std::string video, std::string voice, const std::shared_ptr<bool>& encoded) {
+  return InBackground([video = std::move(video), voice = std::move(voice), encoded] {
+    *encoded = PutVoiceInto(video, voice);
+  });
+}
+
 }  // namespace
 
 std::string SongPreform_Encoding::GetSongTypeString(SongType type) {
@@ -83,10 +90,7 @@ Routine SongPreform_Encoding::CoEncode(std::string base) {
   if (!stVoicePath.empty()) {
     log::Info("Start Encoding");
     const auto encoded = std::make_shared<bool>(false);
-    std::function<void()> encode = [encoded, video = RecordManager::GetRecordPath(), voice = stVoicePath] {
-      *encoded = PutVoiceInto(video, voice);
-    };
-    co_await InBackground(std::move(encode));
+    co_await PutVoiceInBackground(RecordManager::GetRecordPath(), stVoicePath, encoded);
     if (!*encoded) {
       OnFailure("The voice could not be put into the video");
       co_return;
@@ -165,6 +169,8 @@ void SongPreform_Result::Init() {
 
 void SongPreform_Result::Play() {
   ActivityPanelObject::Play();
+  ui_.controls->GetNode().SetActive(true);
+  ui_.panelButtons->SetActive(true);
   ui_.mediaManager->loadVideoWithUrl(result_path, "", true);
   ui_.mediaManager->mediaPlayer->SetMuted(false);
   ui_.controls->OnPlay();
@@ -172,6 +178,9 @@ void SongPreform_Result::Play() {
 
 void SongPreform_Result::OnClick_Skip() {
   ui_.controls->Stop();
+  // The lesson's result shows over this page, and its buttons would stand beside its own.
+  ui_.controls->GetNode().SetActive(false);
+  ui_.panelButtons->SetActive(false);
   End();
 }
 

@@ -46,6 +46,7 @@ void BuildHeardSentence(Child& child, const Target& pieces = "Piece*", const Tar
 
 /// Once the tiles of a row can be reached, drags them one at a time into the order of the sentence that was
 /// heard last, or out of it, the others making room; then taps done.
-void SortHeardSentence(Child& child, const std::string& tiles = "Row/Piece*", const Target& done = "Grid/Done");
+void SortHeardSentence(Child& child, const std::string& tiles = "Row/Piece*",
+                       const Target& done = "Grid/Done");
 
 }  // namespace lyrabee::driver
