@@ -52,6 +52,8 @@ class Course : public AccountJourney {
   void ExpectReportAgrees();
   /// Of the score board or the report.
   void OpenTab(int step);
+  /// Names each lesson for which `points` differ from what was earned.
+  void ExpectSamePoints(const std::map<Lesson, int>& points, const std::string& where) const;
   /// The figure of each of a step's lessons that `read` finds, scrolling `view` until all have shown, for
   /// those with any.
   std::map<Lesson, int> ReadEachLesson(int step, const std::string& view,
@@ -93,7 +95,14 @@ void Course::PlayActivities(int step, int lesson) {
     ++activities_;
   }
   EXPECT_EQ(scenes.size(), MAX_LESSON_ACT_COUNT) << "Each activity is a scene of its own.";
-  app.UntilReady("ActMap");
+  if (lesson < GLOBAL::LessonCount(step)) {
+    app.UntilReady("ActMap");
+  } else {
+    // The step's last lesson is celebrated, and leads to the next step, or home after the last.
+    app.Until("StepClear");
+    app.UntilGone("StepClear");
+    app.Until(step < MAX_STEP_COUNT ? "LessonMap" : "MainMap//Scores");
+  }
 
   EXPECT_EQ(app.BodiesSentTo("/study/end").size() - ends_before, MAX_LESSON_ACT_COUNT - 1 + GAME_STAGE_COUNT);
 }
@@ -123,8 +132,18 @@ void Course::ExpectServerAgrees() {
     recorded[lesson] += record["sumLpoint"].AsInt();
     activities.insert({lesson.step, lesson.lesson, record["actCode"].AsInt()});
   }
-  EXPECT_EQ(recorded, points_);
+  ExpectSamePoints(recorded, "The server");
   EXPECT_EQ(activities, played_);
+}
+
+void Course::ExpectSamePoints(const std::map<Lesson, int>& points, const std::string& where) const {
+  std::map<Lesson, std::pair<int, int>> both;
+  for (const auto& [lesson, earned] : points_) both[lesson].first = earned;
+  for (const auto& [lesson, figure] : points) both[lesson].second = figure;
+  for (const auto& [lesson, figures] : both) {
+    EXPECT_EQ(figures.second, figures.first)
+        << where << " has the wrong points for step " << lesson.step << ", lesson " << lesson.lesson;
+  }
 }
 
 /// The sum of the figures in what a target finds; nothing when it does not show.
@@ -146,11 +165,13 @@ void Course::OpenTab(int step) {
 
 std::map<Course::Lesson, int> Course::ReadEachLesson(int step, const std::string& view,
                                                      const std::function<std::optional<int>(int)>& read) {
-  constexpr int kMostScrolls = 60;
+  // Enough to reach the end of the longest step; a lesson whose figure is cut off at an edge is seen again
+  // further on.
+  constexpr int kScrolls = 30;
   app.Move(view);
   std::map<int, int> figures;
   const int lessons = MAX_LESSON_COUNT[step - 1];
-  for (int scroll = 0; std::ssize(figures) < lessons && scroll < kMostScrolls; ++scroll) {
+  for (int scroll = 0; scroll < kScrolls; ++scroll) {
     for (int lesson = 1; lesson <= lessons; ++lesson) {
       // A figure that is cut off at the edge shows in part, so the largest reading is the true one.
       if (const std::optional<int> figure = read(lesson))
@@ -179,7 +200,7 @@ void Course::ExpectScoreBoardAgrees() {
                                                       : std::optional<int>();
     }));
   }
-  EXPECT_EQ(shown, points_);
+  ExpectSamePoints(shown, "The score board");
   Escape();
 }
 
@@ -197,7 +218,7 @@ void Course::ExpectReportAgrees() {
                                                     : std::optional<int>();
     }));
   }
-  EXPECT_EQ(shown, points_);
+  ExpectSamePoints(shown, "The report");
 }
 
 /// One step each, so that the three share the time.

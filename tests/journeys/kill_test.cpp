@@ -5,7 +5,6 @@
 // Each run of the app is a child process that plays on where the last one stopped and reports what it saw
 // stand; the parent kills it after a random while. The next run checks the report before it plays on.
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,8 +37,9 @@ namespace fs = std::filesystem;
 using GLOBAL::GAME_STAGE_COUNT;
 using GLOBAL::MAX_LESSON_ACT_COUNT;
 
-/// The child plays these lessons of step 1 in order, as far as it gets.
+/// The child plays these first lessons of step 1 in order, as far as it gets.
 constexpr int kLessons = 3;
+constexpr int kLongRunLessons = 10;
 /// Of real time, before a kill: long enough to get through a few activities, and to be caught in any. The
 /// long runs live long enough to get through a performance too.
 constexpr double kShortestLife = 2;
@@ -48,8 +48,7 @@ constexpr double kLongestLongLife = 60;
 constexpr int kShortRuns = 4;
 constexpr int kLongRuns = 25;
 
-/// What a run saw stand. It is written one line a fact, as soon as seen, so that a kill leaves all but
-/// perhaps the last line.
+/// What a run saw stand, one line a fact. Each report replaces the last.
 struct Standing {
   std::set<std::tuple<int, int, int>> cleared;  ///< Step, lesson and activity, as the server lists them.
   int points = 0;
@@ -60,7 +59,6 @@ struct Standing {
   void Read(const std::string& report) {
     std::istringstream lines(files::Read(report).value_or(""));
     for (std::string line; std::getline(lines, line);) {
-      if (lines.eof()) break;  // Cut off by the kill.
       std::istringstream words(line);
       std::string kind;
       words >> kind;
@@ -106,10 +104,7 @@ std::map<std::string, std::size_t> SavedFiles(const std::string& data) {
 class Run {
  public:
   Run(const std::string& data, std::uint64_t seed, const std::string& report)
-      : data_(data),
-        report_(open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)),
-        app_({.data = data + "/app", .seed = seed}) {}
-  ~Run() { close(report_); }
+      : data_(data), report_(report), app_({.data = data + "/app", .seed = seed}) {}
 
   /// Every start after a kill leads to the main map, and finds all that the last run saw stand.
   void ExpectNothingLost(const Standing& before) {
@@ -129,9 +124,9 @@ class Run {
   }
 
   /// Plays on from the first activity that the server does not list, and reports after each.
-  void PlayOn() {
+  void PlayOn(int lessons) {
     Report(Look());
-    for (int lesson = 1; lesson <= kLessons; ++lesson) {
+    for (int lesson = 1; lesson <= lessons; ++lesson) {
       const int position = Container::AccountManager::Instance().Info.GetCurStudyInLesson(1, lesson);
       if (position >= MAX_LESSON_ACT_COUNT) continue;
       driver::OpenLesson(app_, 1, lesson, position + 1);
@@ -181,13 +176,14 @@ class Run {
     for (const auto& [path, digest] : seen.files) lines += fmt::format("file {} {}\n", path, digest);
     app_.Machine().preferences.SetInt(kMarkKey, ++mark_);
     lines += fmt::format("mark {}\n", mark_);
-    if (write(report_, lines.data(), lines.size()) != std::ssize(lines)) ADD_FAILURE() << "cannot report";
+    // Whole or not at all, whenever the kill comes.
+    if (!files::Write(report_, lines, files::Durability::kCached)) ADD_FAILURE() << "cannot report";
   }
 
   static constexpr const char* kMarkKey = "kill-test-mark";
 
   std::string data_;
-  int report_;
+  std::string report_;
   int mark_ = 0;
   driver::Driver app_;
 };
@@ -195,7 +191,7 @@ class Run {
 /// Runs the app in a child process, which the parent kills after `life` seconds unless it has ended.
 /// True when the child found nothing wrong, or was killed before it could tell.
 bool RunChild(const std::string& data, std::uint64_t seed, const Standing& before, const std::string& report,
-              std::optional<double> life) {
+              int lessons, std::optional<double> life) {
   std::cout.flush();
   const pid_t child = fork();
   if (child == 0) {
@@ -203,7 +199,7 @@ bool RunChild(const std::string& data, std::uint64_t seed, const Standing& befor
     try {
       Run run(data, seed, report);
       run.ExpectNothingLost(before);
-      if (life && !testing::Test::HasFailure()) run.PlayOn();
+      if (life && !testing::Test::HasFailure()) run.PlayOn(lessons);
       ok = !testing::Test::HasFailure();
     } catch (const std::exception& failure) {
       std::cout << "The run failed: " << failure.what() << std::endl;
@@ -221,7 +217,7 @@ bool RunChild(const std::string& data, std::uint64_t seed, const Standing& befor
   return WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL && life : WEXITSTATUS(status) == 0;
 }
 
-void KillAndStart(int runs, std::uint64_t seed, double longest_life) {
+void KillAndStart(int runs, int lessons, std::uint64_t seed, double longest_life) {
   std::cout << "Killing with seed " << seed << '\n';
   std::mt19937_64 random(seed);
   TempDir data;
@@ -233,21 +229,21 @@ void KillAndStart(int runs, std::uint64_t seed, double longest_life) {
     SCOPED_TRACE(testing::Message() << "run " << run
                                     << (life ? fmt::format(", killed after {:.2f} s", *life) : ""));
     const std::string report = data / ("report-" + std::to_string(run));
-    ASSERT_TRUE(RunChild(data.Path(), seed + run, standing, report, life));
+    ASSERT_TRUE(RunChild(data.Path(), seed + run, standing, report, lessons, life));
     Standing seen;
     seen.Read(report);
-    // A report cut off before its first line says nothing.
-    if (seen.points > 0 || !seen.cleared.empty() || seen.mark > 0) standing = seen;
+    // A run killed before its first report leaves the standing as it was.
+    if (files::IsFile(report)) standing = seen;
     if (run == runs) EXPECT_FALSE(standing.cleared.empty()) << "No run got far enough to be killed in play.";
     std::cout << fmt::format("Run {}: {} activities, {} points, {} saved files, mark {}\n", run,
                              standing.cleared.size(), standing.points, standing.files.size(), standing.mark);
   }
 }
 
-TEST(Killed, AppAndServerLoseNothingAcknowledged) { KillAndStart(kShortRuns, 1, kLongestLife); }
+TEST(Killed, AppAndServerLoseNothingAcknowledged) { KillAndStart(kShortRuns, kLessons, 1, kLongestLife); }
 
 TEST(Killed, FullAppAndServerLoseNothingAcknowledgedOverManyKills) {
-  KillAndStart(kLongRuns, std::random_device()(), kLongestLongLife);
+  KillAndStart(kLongRuns, kLongRunLessons, std::random_device()(), kLongestLongLife);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ constexpr double kShortRound = 40;
 constexpr double kDefaultLongRound = 300;
 /// Between looks for the way home. Each burst starts on the scene again.
 constexpr double kBurst = 10;
-/// A stalled answer is given up on soon, so that a round is not spent waiting.
+/// While the server stalls, the app gives up on it soon, so that a round is not spent waiting. At other
+/// times it waits as long as ever, since the server may be building a lesson's package.
 constexpr auto kSilencePatience = std::chrono::milliseconds(300);
 /// Home and back, popup buttons and signing in again, each followed by a pause.
 constexpr int kStepsHome = 30;
@@ -216,19 +217,21 @@ class Masher {
                                       Reply::Forward().Cut(),
                                       Reply::HangUp(),
                                       Reply::Stall()};
-    app_.proxy->Always("", moods[Roll(static_cast<int>(moods.size()))]);
+    const Reply& mood = moods[Roll(static_cast<int>(moods.size()))];
+    if (mood.held) app_.Machine().http.limits.silence = kSilencePatience;
+    app_.proxy->Always("", mood);
     upset_until_ = app_.Time() + Between(0.5, 4);
   }
 
   void Calm() {
     app_.proxy->Always("", Reply::Forward());
     app_.proxy->Release();
+    app_.Machine().http.limits.silence = platform::HttpLimits{}.silence;
     upset_until_ = 0;
   }
 
   void Restart() {
     app_.Restart();
-    app_.Machine().http.limits.silence = kSilencePatience;
     upset_until_ = 0;
   }
 
@@ -245,7 +248,6 @@ class Mashing : public testing::TestWithParam<std::size_t> {
     SCOPED_TRACE(testing::Message() << place.name << " with seed " << seed << "; LYRABEE_MASH_SEED=" << seed
                                     << " repeats it");
     GameJourney app(place.game, {.with_proxy = true, .seed = seed});
-    app.Machine().http.limits.silence = kSilencePatience;
     Masher child(app, seed);
     for (double mashed = 0; mashed < seconds; mashed += kBurst) {
       place.open(app);
