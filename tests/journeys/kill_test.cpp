@@ -110,6 +110,14 @@ class Run {
   void ExpectNothingLost(const Standing& before) {
     driver::EnterAsGuest(app_);
     app_.UntilReady("MainMap//Scores");
+    // The shelf and the gallery open on whatever the kills left.
+    for (const char* door : {"MainMap//Stories", "MainMap//Songs"}) {
+      app_.TapWhenReady(door);
+      app_.Wait(2);
+      EXPECT_FALSE(app_.Shows("Popups//OK")) << door;
+      app_.Key(platform::Key::kBack);
+      app_.UntilReady("MainMap//Scores");
+    }
     const Standing now = Look();
     for (const auto& activity : before.cleared)
       EXPECT_TRUE(now.cleared.contains(activity))
