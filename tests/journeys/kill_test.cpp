@@ -39,7 +39,7 @@ using GLOBAL::MAX_LESSON_ACT_COUNT;
 
 /// The child plays these first lessons of step 1 in order, as far as it gets.
 constexpr int kLessons = 3;
-constexpr int kLongRunLessons = 10;
+constexpr int kLongRunLessons = GLOBAL::LessonCount(1);
 /// Of real time, before a kill: long enough to get through a few activities, and to be caught in any. The
 /// long runs live long enough to get through a performance too.
 constexpr double kShortestLife = 2;
