@@ -182,14 +182,19 @@ class Masher {
 
   void MakeAMove() {
     const int roll = Roll(100);
-    if (roll < 40) {
+    if (roll < 35) {
       app_.Tap(AnyPoint());
-    } else if (roll < 65) {
-      // Children find the buttons.
+    } else if (roll < 70) {
+      // Children find the buttons, and press them again and again.
       std::vector<driver::VisibleNode> buttons;
       for (driver::VisibleNode& node : app_.Tree())
         if (node.pressable) buttons.push_back(std::move(node));
-      if (!buttons.empty()) app_.Tap(buttons[Roll(static_cast<int>(buttons.size()))]);
+      if (buttons.empty()) return;
+      const driver::VisibleNode& button = buttons[Roll(static_cast<int>(buttons.size()))];
+      for (int again = Chance(0.3) ? Roll(5) : 0; again >= 0; --again) {
+        app_.Tap(button);
+        app_.Step();
+      }
     } else if (roll < 80) {
       app_.Drag(AnyPoint(), AnyPoint(), Between(0.05, 0.8));
     } else if (roll < 86) {
