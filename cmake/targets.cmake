@@ -42,6 +42,11 @@ function(lyrabee_tests folder)
   if(NOT folder MATCHES "^(base|platform|engine|texts|server)$")
     add_dependencies(${folder}_tests lyrabee_sounds)
   endif()
-  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # The long runs ("Full" begins the name of the suite or the test) may take an hour, such as a play of the
+  # whole course; every other test that takes longer than 15 minutes has hung.
+  set(long_runs "Full*:*.Full*:*/Full*")
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-${long_runs}"
                        PROPERTIES TIMEOUT 900 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "${long_runs}"
+                       PROPERTIES TIMEOUT 10800 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

@@ -10,7 +10,7 @@ namespace lyrabee::test {
 /// The app, and the steps that lead to any stage of one game.
 class GameJourney : public Journey {
  public:
-  explicit GameJourney(const driver::Game& game) : game(game) {}
+  explicit GameJourney(const driver::Game& game, const Setup& setup = {}) : Journey(setup), game(game) {}
 
   /// Opens the game where the avatar left it, and waits until that stage has been reported.
   void Open();
