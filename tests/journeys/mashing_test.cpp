@@ -121,9 +121,9 @@ class Masher {
         // A notice may still come up on arrival.
         app_.Wait(kSettleSeconds);
         if (AtHome()) return;
-      } else if (app_.Shows("Popups//OK")) {
+      } else if (CanPress("Popups//OK")) {
         app_.Tap("Popups//OK");
-      } else if (app_.Scene() == GLOBAL::SCENE_LOGIN && app_.Shows("Board/Guest")) {
+      } else if (app_.Scene() == GLOBAL::SCENE_LOGIN && CanPress("Board/Guest")) {
         app_.Tap("Board/Guest");
       } else if (app_.Scene() == GLOBAL::SCENE_AVATAR) {
         MakeAvatarStep();
@@ -140,17 +140,20 @@ class Masher {
   }
 
  private:
-  /// On the main map, with nothing in front of it.
-  static bool AtHome() {
-    const auto scores = Target("MainMap//Scores").Find();
-    return scores && scores->pressable;
+  /// It shows, and a press would reach it: a popup that covers it must be closed first.
+  static bool CanPress(const Target& target) {
+    const auto node = target.Find();
+    return node && node->pressable;
   }
+
+  /// On the main map, with nothing in front of it.
+  static bool AtHome() { return CanPress("MainMap//Scores"); }
 
   /// One step through the pages of a first start, where the child has taken away the account.
   void FirstRunStep() {
     for (const char* button : {"PermissionGuide//OK", "PushAgreePopup//Cancel", "Onboarding/Close",
                                "Onboarding/Next", "Guide/Next"}) {
-      if (app_.Shows(button)) return void(app_.Tap(button));
+      if (CanPress(button)) return void(app_.Tap(button));
     }
   }
 
@@ -159,14 +162,14 @@ class Masher {
   void MakeAvatarStep() {
     if (app_.Shows("IntoMap/Avatar") && app_.Shows("Island/Target")) {
       app_.Drag("IntoMap/Avatar", "Island/Target");
-    } else if (app_.Shows("SetNick/Next")) {
+    } else if (CanPress("SetNick/Next")) {
       app_.Tap("SetNick/Next");
     } else if (app_.Shows("Nickname")) {
       app_.Tap("Nickname");
       app_.Type("Bee");
     } else {
       for (const char* button : {"Card1/Choose", "Looks/Next", "Types/Child", "Hub/Draw"}) {
-        if (app_.Shows(button)) return void(app_.Tap(button));
+        if (CanPress(button)) return void(app_.Tap(button));
       }
       app_.Key(platform::Key::kBack);
     }
