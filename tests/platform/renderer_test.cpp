@@ -128,6 +128,20 @@ TEST(Renderer, RasterisesAGrowingPictureAFewTimesAndEndsSharp) {
   EXPECT_TRUE(renderer.IsSettled());
 }
 
+TEST(Renderer, ShrinksABitmapShownSmallerOnceItComesToRest) {
+  const Image bitmap = Quarters().Rasterize(240, 240);
+  const auto shown = [&](float side) { return DrawList{{DrawPicture{bitmap, {0, 0, side, side}}}}; };
+  Renderer renderer;
+  renderer.RenderFrame(shown(230), kSquare);
+  EXPECT_EQ(renderer.CachedBytes(), 240 * 240 * 4) << "too little to save";
+  for (int frame = 0; frame <= 30; ++frame) renderer.RenderFrame(shown(200.0F - frame), kSquare);
+  EXPECT_EQ(renderer.RasterizedCount(), 1) << "a tween borrows the bitmap";
+  const DrawList rest = shown(170);
+  EXPECT_TRUE(SamePixels(renderer.RenderFrame(rest, kSquare), Renderer().Render(rest, kSquare)));
+  EXPECT_EQ(renderer.RasterizedCount(), 2);
+  EXPECT_TRUE(renderer.IsSettled());
+}
+
 TEST(Renderer, DoesNotPaintOverAFrameThatIsStillHeld) {
   Renderer renderer;
   const Image first = renderer.RenderFrame({{DrawRect{kAll, kRed}}}, kSquare);
