@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace lyrabee::platform {
 namespace {
@@ -140,6 +141,17 @@ TEST(Renderer, ShrinksABitmapShownSmallerOnceItComesToRest) {
   EXPECT_TRUE(SamePixels(renderer.RenderFrame(rest, kSquare), Renderer().Render(rest, kSquare)));
   EXPECT_EQ(renderer.RasterizedCount(), 2);
   EXPECT_TRUE(renderer.IsSettled());
+}
+
+TEST(Renderer, PaintsAFrameStraightIntoRowsOfAWiderImage) {
+  const DrawList list = {{DrawPicture{Quarters(), kAll}}};
+  constexpr int kStride = (kSquare.width + 7) * 4;
+  std::vector<std::uint8_t> pixels(std::size_t{kStride} * kSquare.height, 7);
+  Renderer().RenderFrameInto(list, kSquare, pixels.data(), kStride);
+  const Image straight =
+      Image::FromPixels(kSquare.width, kSquare.height, pixels.data(), kStride, PixelFormat::kBgrx);
+  EXPECT_TRUE(SamePixels(straight, Renderer().RenderFrame(list, kSquare)));
+  EXPECT_EQ(pixels[kSquare.width * 4], 7) << "the rows' ends are left alone";
 }
 
 TEST(Renderer, DoesNotPaintOverAFrameThatIsStillHeld) {
