@@ -6,20 +6,34 @@
 
 namespace lyrabee::platform {
 
+namespace {
+
+bool CanDraw(const RenderTarget& target) {
+  return !QSize(target.width, target.height).isEmpty() && !ToQt(target.view).isEmpty();
+}
+
+}  // namespace
+
 struct Renderer::State {
   explicit State(std::size_t cache_bytes) : cache(cache_bytes) {}
 
   Image Render(const DrawList& list, const RenderTarget& target, bool still) {
     const QSize size(target.width, target.height);
-    const QRectF view = ToQt(target.view);
-    if (size.isEmpty() || view.isEmpty()) return {};
+    if (!CanDraw(target)) return {};
     const QImage::Format format =
         target.background.a < 1 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     // Fresh memory for each frame would cost about as much as painting it.
     const bool reusable =
         !still && last_frame.isDetached() && last_frame.size() == size && last_frame.format() == format;
     QImage image = reusable ? std::move(last_frame) : QImage(size, format);
+    Draw(list, target, still, image);
+    if (!still) last_frame = image;
+    return FromQt(std::move(image));
+  }
 
+  void Draw(const DrawList& list, const RenderTarget& target, bool still, QImage& image) {
+    const QSize size = image.size();
+    const QRectF view = ToQt(target.view);
     cache.BeginFrame(still);
     const QTransform to_target =
         QTransform::fromTranslate(-view.x(), -view.y()) *
@@ -28,9 +42,6 @@ struct Renderer::State {
     cache.MakeRequested();
     Paint(plan, ToQt(target.background), image);
     cache.EndFrame();
-
-    if (!still) last_frame = image;
-    return FromQt(std::move(image));
   }
 
   RasterCache cache;
@@ -45,6 +56,13 @@ Image Renderer::Render(const DrawList& list, const RenderTarget& target) {
 }
 Image Renderer::RenderFrame(const DrawList& list, const RenderTarget& target) {
   return state_->Render(list, target, false);
+}
+
+void Renderer::RenderFrameInto(const DrawList& list, const RenderTarget& target, std::uint8_t* pixels,
+                               int stride) {
+  if (!CanDraw(target)) return;
+  QImage image(pixels, target.width, target.height, stride, QImage::Format_RGB32);
+  state_->Draw(list, target, false, image);
 }
 
 bool Renderer::IsSettled() const { return state_->cache.IsSettled(); }

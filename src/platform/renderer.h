@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "base/color.h"
@@ -33,6 +34,9 @@ class Renderer {
   /// One frame of a moving picture: whatever is growing or shrinking is stretched from a near size instead
   /// of being rasterised again.
   Image RenderFrame(const DrawList& list, const RenderTarget& target = {});
+  /// The same frame painted straight into the caller's opaque pixels: `target.width` by `target.height` of
+  /// `PixelFormat::kBgrx`, rows `stride` bytes apart. The background must be opaque.
+  void RenderFrameInto(const DrawList& list, const RenderTarget& target, std::uint8_t* pixels, int stride);
   /// False when the last frame held something that drawing the same list once more would sharpen.
   bool IsSettled() const;
 

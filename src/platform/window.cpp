@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodQueryEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QTimer>
@@ -55,17 +56,18 @@ class Window::Surface final : public QRasterWindow {
   bool Show(DrawList list, Renderer& renderer) {
     // A larger window is filled by stretching: drawing at its own size would cost too many frames.
     const QSize size = (Screen().size() * devicePixelRatio()).boundedTo(kDesign);
-    const bool same = size == QSize(picture_.Width(), picture_.Height()) && list == shown_ && sharp_;
+    const bool same = size == frame_size_ && list == shown_ && sharp_;
     if (same || !isExposed()) return false;
     shown_ = std::move(list);
-    picture_ = {};  // lets the renderer paint over it
-    picture_ = renderer.RenderFrame(
-        shown_, {.width = size.width(), .height = size.height(), .background = kLetterbox});
-    sharp_ = renderer.IsSettled();
+    frame_size_ = size;
     // An update alone would be painted some milliseconds later, at an uneven pace.
+    drawing_with_ = &renderer;
+    sharp_ = false;  // until it is painted
     update();
     QEvent paint_now(QEvent::UpdateRequest);
     QRasterWindow::event(&paint_now);
+    drawing_with_ = nullptr;
+    sharp_ = sharp_ && renderer.IsSettled();
     return true;
   }
 
@@ -108,16 +110,54 @@ class Window::Surface final : public QRasterWindow {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect screen = picture_ ? Screen() : QRect();
+    const QRect screen = frame_size_.isEmpty() ? QRect() : Screen();
     for (const QRect& bar : QRegion(0, 0, width(), height()) - screen)
       painter.fillRect(bar, ToQt(kLetterbox));
+    const QRect in_store(screen.topLeft() * devicePixelRatio(), frame_size_);
+    auto* const store = dynamic_cast<QImage*>(painter.paintEngine()->paintDevice());
+    // An opaque window's store is often kept with an alpha channel, which opaque pixels fill alike.
+    const bool opaque_store =
+        store != nullptr &&
+        (store->format() == QImage::Format_RGB32 ||
+         (store->format() == QImage::Format_ARGB32_Premultiplied && !format().hasAlpha()));
+    const bool straight =
+        opaque_store && store->rect().contains(in_store) && screen.size() * devicePixelRatio() == frame_size_;
+    if (drawing_with_ == nullptr) {
+      // Shown again as it stands: the store keeps what was painted into it while its size stays.
+      if (!straight || store->size() != store_size_) {
+        if (picture_) painter.drawImage(screen, ToQt(picture_));
+        sharp_ = sharp_ && picture_;
+      }
+      return;
+    }
+    sharp_ = true;
+    if (straight) {
+      // Straight into the window's own pixels, which saves copying each frame.
+      picture_ = {};
+      store_size_ = store->size();
+      drawing_with_->RenderFrameInto(
+          shown_, {.width = in_store.width(), .height = in_store.height(), .background = kLetterbox},
+          store->scanLine(in_store.y()) + in_store.x() * sizeof(QRgb),
+          static_cast<int>(store->bytesPerLine()));
+      return;
+    }
+    store_size_ = {};
+    picture_ = {};  // lets the renderer paint over it
+    picture_ = drawing_with_->RenderFrame(
+        shown_, {.width = frame_size_.width(), .height = frame_size_.height(), .background = kLetterbox});
     painter.drawImage(screen, ToQt(picture_));
   }
 
   QEventLoop loop_;
   InputTranslator input_;
   DrawList shown_;
+  QSize frame_size_;
+  /// Set while a new frame is being painted.
+  Renderer* drawing_with_ = nullptr;
+  /// The frame, when it could not be painted straight into the window's store.
   Image picture_;
+  /// The store's size when the frame was painted straight into it.
+  QSize store_size_;
   bool sharp_ = true;
   std::optional<Rect> text_field_;
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace lyrabee::platform {
 namespace {
@@ -128,6 +129,31 @@ TEST(Renderer, RasterisesAGrowingPictureAFewTimesAndEndsSharp) {
   EXPECT_FALSE(renderer.IsSettled());
   EXPECT_TRUE(SamePixels(renderer.RenderFrame(list, kSquare), Renderer().Render(list, kSquare)));
   EXPECT_TRUE(renderer.IsSettled());
+}
+
+TEST(Renderer, ShrinksABitmapShownSmallerOnceItComesToRest) {
+  const Image bitmap = Quarters().Rasterize(240, 240);
+  const auto shown = [&](float side) { return DrawList{{DrawPicture{bitmap, {0, 0, side, side}}}}; };
+  Renderer renderer;
+  renderer.RenderFrame(shown(230), kSquare);
+  EXPECT_EQ(renderer.CachedBytes(), 240 * 240 * 4) << "too little to save";
+  for (int frame = 0; frame <= 30; ++frame) renderer.RenderFrame(shown(200.0F - frame), kSquare);
+  EXPECT_EQ(renderer.RasterizedCount(), 1) << "a tween borrows the bitmap";
+  const DrawList rest = shown(170);
+  EXPECT_TRUE(SamePixels(renderer.RenderFrame(rest, kSquare), Renderer().Render(rest, kSquare)));
+  EXPECT_EQ(renderer.RasterizedCount(), 2);
+  EXPECT_TRUE(renderer.IsSettled());
+}
+
+TEST(Renderer, PaintsAFrameStraightIntoRowsOfAWiderImage) {
+  const DrawList list = {{DrawPicture{Quarters(), kAll}}};
+  constexpr int kStride = (kSquare.width + 7) * 4;
+  std::vector<std::uint8_t> pixels(std::size_t{kStride} * kSquare.height, 7);
+  Renderer().RenderFrameInto(list, kSquare, pixels.data(), kStride);
+  const Image straight =
+      Image::FromPixels(kSquare.width, kSquare.height, pixels.data(), kStride, PixelFormat::kBgrx);
+  EXPECT_TRUE(SamePixels(straight, Renderer().RenderFrame(list, kSquare)));
+  EXPECT_EQ(pixels[kSquare.width * 4], 7) << "the rows' ends are left alone";
 }
 
 TEST(Renderer, DoesNotPaintOverAFrameThatIsStillHeld) {

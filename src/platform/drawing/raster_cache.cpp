@@ -14,6 +14,9 @@ constexpr QRgb kUntinted = 0xFFFFFFFF;
 /// A borrowed raster is stretched at most this much before it looks soft, and shrunk before it shimmers.
 constexpr qreal kMaxStretch = 1.08;
 constexpr qreal kMaxShrink = 2;
+/// A bitmap shown smaller than its own size is resampled on every frame unless it is shrunk ahead of time,
+/// which pays once that leaves out at least this share of its pixels.
+constexpr qreal kWorthShrinking = 0.2;
 /// Room to grow for a raster made in the middle of a change.
 constexpr qreal kHeadroom = 1.3;
 /// Whatever is zoomed beyond this many pixels is stretched.
@@ -119,8 +122,8 @@ PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& 
 QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement) {
   const QSize exact = WholePixels(SizeOnTarget(placement));
   const QSize native = source.native_size;
-  if (native.isValid() && std::max(qreal(exact.width()) / native.width(),
-                                   qreal(exact.height()) / native.height()) >= 1 / kMaxShrink) {
+  if (native.isValid() &&
+      qreal(exact.width()) * exact.height() > (1 - kWorthShrinking) * native.width() * native.height()) {
     return native;
   }
   if (still_ || entry.rasters.empty()) return exact;
@@ -139,7 +142,9 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
   }
   if (!nearest.isValid() && entry.last_placements.empty()) return exact;
   settled_ = false;
-  return nearest.isValid() ? nearest : WholePixels(QSizeF(exact) * kHeadroom);
+  if (nearest.isValid()) return nearest;
+  const QSize roomy = WholePixels(QSizeF(exact) * kHeadroom);
+  return native.isValid() ? roomy.boundedTo(native) : roomy;
 }
 
 bool RasterCache::ShouldSnap(const Entry& entry, const QTransform& placement) {
