@@ -99,20 +99,6 @@ void SentenceGameState::ShowFail() {
   SetActive(false);
 }
 
-void SentenceListenButton::OnAttach() { ui_._button->SetOnClick({this, &SentenceListenButton::PlaySound}); }
-
-void SentenceListenButton::PlaySound() {
-  SentenceGameState& game = *ui_._gameState;
-  game.GetBlock().EnableBlock();
-  ui_._button->SetEnabled(false);
-  if (!Sounds().Play(game.CurrentSound(), {this, &SentenceListenButton::EndSound})) EndSound();
-}
-
-void SentenceListenButton::EndSound() const {
-  ui_._gameState->GetBlock().DisableBlock();
-  ui_._button->SetEnabled(true);
-}
-
 // --- The scenes ---
 
 void SentenceGoalKeeper::OnEnable() {

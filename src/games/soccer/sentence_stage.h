@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/quiz/quiz_stage.h"
+#include "games/quiz/sentence_listen_button.h"
 #include "games/quiz/sentence_row.h"
 #include "platform/audio_clip.h"
 
@@ -19,7 +20,8 @@ namespace lyrabee::Soccer {
 using Quiz::QuizBoard;
 class Block;
 class SentenceAnimationState;
-class SentenceListenButton;
+class SentenceGameState;
+using SentenceListenButton = Quiz::SentenceListenButton<SentenceGameState>;
 
 class SentenceGameState : public Component {
  public:
@@ -62,24 +64,6 @@ class SentenceGameState : public Component {
   int _playCount = 0;
   std::vector<std::string> _sentenceSlice;
   bool _isTrue = false;
-};
-
-class SentenceListenButton : public Component {
- public:
-  struct Setup {
-    Ref<SentenceGameState> _gameState;
-    Ref<Button> _button;
-  };
-  explicit SentenceListenButton(Setup setup) : ui_(std::move(setup)) {}
-
-  void PlaySound();
-  void EndSound() const;
-
- protected:
-  void OnAttach() override;
-
- private:
-  Setup ui_;
 };
 
 /// The keeper of the goal and the save scenes.

@@ -71,8 +71,8 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
   }
   tiles.SetItems(std::move(items));
   tiles.SetHooks({&state, [&block] { block.EnableBlock(); }}, {&state, [&block] { block.DisableBlock(); }});
-  auto& listen_button =
-      listen.GetNode().Attach<SentenceListenButton>({._gameState = state, ._button = listen});
+  auto& listen_button = listen.GetNode().Attach<SentenceListenButton>(
+      {._gameState = state, ._button = listen, ._blocker = blocker.GetNode()});
   done->SetOnClick({&state, &SentenceGameState::CompleteSentence});
 
   // The scoreboard, and the keeper's last word.

@@ -107,23 +107,6 @@ void SentenceGameState::ChangeState() {
   ui_._resultState->SetActive(true);
 }
 
-void SentenceListenButton::OnAttach() {
-  ui_._button->SetOnClick({this, &SentenceListenButton::ClickedButton});
-}
-
-Routine SentenceListenButton::Play() {
-  co_await NextFrame();
-  SentenceGameState& game = *ui_._gameState;
-  game.Board().EnableBlock();
-  ui_._button->SetEnabled(false);
-  if (!Sounds().Play(game.CurrentSound(), {this, &SentenceListenButton::EndSound})) EndSound();
-}
-
-void SentenceListenButton::EndSound() const {
-  ui_._gameState->Board().DisableBlock();
-  ui_._button->SetEnabled(true);
-}
-
 void SentenceResultState::OnEnable() {
   SentenceGameState& game = *ui_._gameState;
   if (Overlay().GetCurHeart() > 0 && game.QuestionCount() > 0) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/quiz/quiz_stage.h"
+#include "games/quiz/sentence_listen_button.h"
 #include "games/quiz/sentence_row.h"
 #include "platform/audio_clip.h"
 
@@ -59,27 +60,8 @@ class SentenceGameState : public Component {
   bool _isTrue = false;
 };
 
-/// Plays the sentence, with the tiles held off meanwhile: when the game state shows, and on a tap.
-class SentenceListenButton : public Component {
- public:
-  struct Setup {
-    Ref<SentenceGameState> _gameState;
-    Ref<Button> _button;
-  };
-  explicit SentenceListenButton(Setup setup) : ui_(std::move(setup)) {}
-
-  void ClickedButton() { StartRoutine(Play()); }
-  void EndSound() const;
-
- protected:
-  void OnAttach() override;
-  void OnEnable() override { ClickedButton(); }
-
- private:
-  Routine Play();
-
-  Setup ui_;
-};
+/// Plays the sentence each time the game state shows, and on a tap.
+using SentenceListenButton = Quiz::SentenceListenButton<SentenceGameState>;
 
 /// An alien that flies in from its home above, fires, and flies off again.
 class Alien : public Component {

@@ -134,7 +134,8 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
   }
   tiles.SetItems(std::move(items));
   tiles.SetHooks({&state, [&board] { board.EnableBlock(); }}, {&state, [&board] { board.DisableBlock(); }});
-  listen.GetNode().Attach<SentenceListenButton>({._gameState = state, ._button = listen});
+  listen.GetNode().Attach<SentenceListenButton>(
+      {._gameState = state, ._button = listen, ._blocker = board.Blocker(), .play_when_shown = true});
   done->SetOnClick({&state, &SentenceGameState::CompleteSentence});
   result.Attach<SentenceResultState>({._gameState = state, ._action = action});
 }
