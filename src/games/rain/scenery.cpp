@@ -92,8 +92,8 @@ WordClouds AddWordClouds(Node& parent) {
 
 Placed<Picture> AddLotus(Node& parent) { return parent.Add<Picture>("Lotus", "games/rain/flower"); }
 
-Placed<Label> AddLotusWord(Node& parent) {
-  return kit::Line(parent, "Word", {}, kit::LearningText(100), 350);
+Placed<Label> AddLotusWord(Node& parent, std::string name) {
+  return kit::Line(parent, std::move(name), {}, kit::LearningText(100), 350);
 }
 
 Placed<Node> AddAimLine(Node& parent, std::string name, Vec2 from, Vec2 cloud) {

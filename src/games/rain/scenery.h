@@ -15,7 +15,7 @@ WordClouds AddWordClouds(Node& parent);
 
 /// The lotus. What is added to it stands in the middle of its plate.
 Placed<Picture> AddLotus(Node& parent);
-Placed<Label> AddLotusWord(Node& parent);
+Placed<Label> AddLotusWord(Node& parent, std::string name = "Word");
 /// Dots from one place to a picture cloud at another, and a glow round that cloud.
 Placed<Node> AddAimLine(Node& parent, std::string name, Vec2 from, Vec2 cloud);
 

@@ -127,6 +127,7 @@ void BuildWordStage(Node& stage, const StageId& id) {
   AddChoices(world, scene.pond, "games/rain/picture_cloud", 0.85);
   scene.wordTextInit = world.Add("WordPoint").At(kLotusPlace);
   scene.wordText = AddLotusWord(*scene.wordTextInit).Hidden();
+  scene.wordShade = AddLotusWord(scene.wordText->GetNode(), "Shade").Faded(0);
   scene.pond.frog = AddFrog(world, kAimingFrog, 0.6);
   scene.supportLine = world.Add<Picture>("AimGuide", "games/rain/aim_guide").At(200, -340).Hidden();
   scene.pond.timeGage = AddTimeGauge(stage);

@@ -30,6 +30,7 @@ constexpr double kFlightSeconds = 0.7;
 constexpr float kThrownWordScale = 0.75F;
 constexpr float kRisenCloudScale = 0.8F;
 
+constexpr int kWhite = 255;
 constexpr int kDarkenPerFrame = 3;
 constexpr int kAsGoodAsBlack = 15;
 
@@ -157,17 +158,21 @@ void RainyWord_Play::ThrowWord(Vec2 target) {
 }
 
 Routine RainyWord_Play::CloudeText() {
-  for (int grey = 255; grey > kAsGoodAsBlack; grey -= kDarkenPerFrame) {
-    const std::string base = Color::Hex(0x010101U * grey).ToHex();
-    ui_.wordText->SetText(Highlighted(Target(), kTaughtColor, base));
+  // A black copy fades in over the white word: the same greys as recolouring the word on every frame,
+  // without typesetting and rasterising it anew each time.
+  Node& shade = ui_.wordShade->GetNode();
+  for (int grey = kWhite; grey > kAsGoodAsBlack; grey -= kDarkenPerFrame) {
+    ui_.wordShade->SetText(Highlighted(Target(), kTaughtColor, "000000"));
+    shade.SetAlpha(1 - static_cast<float>(grey) / kWhite);
     co_await NextFrame();
   }
-  ui_.wordText->SetText(Highlighted(Target(), kTaughtColor, "000000"));
+  shade.SetAlpha(1);
 }
 
 void RainyWord_Play::PutWordAway() {
   StopRoutine(kDarkenRoutine);
   Node& word = ui_.wordText->GetNode();
+  ui_.wordShade->GetNode().SetAlpha(0);
   word.SetActive(false);
   word.SetParentKeepingLocal(*ui_.wordTextInit);
   word.SetPosition({});

@@ -24,6 +24,8 @@ struct WordStageScene {
   /// The flower, wilted.
   Ref<Node> wordFrame2;
   Ref<Label> wordText;
+  /// The same word in black over it, which fades in as the word darkens.
+  Ref<Label> wordShade;
   /// The parent of the word while it lies on the flower.
   Ref<Node> wordTextInit;
   Ref<Node> tongueSetPoint;
