@@ -166,7 +166,9 @@ Routine RainyWord_Play::CloudeText() {
     shade.SetAlpha(1 - static_cast<float>(grey) / kWhite);
     co_await NextFrame();
   }
-  shade.SetAlpha(1);
+  // Black at last, without the copy's faint white rim.
+  ui_.wordText->SetText(Highlighted(Target(), kTaughtColor, "000000"));
+  shade.SetAlpha(0);
 }
 
 void RainyWord_Play::PutWordAway() {
