@@ -112,7 +112,8 @@ class RasterCache {
   struct Wanted {
     Key key;
     RasterSource source;
-    QSize size;
+    /// Its size and flips.
+    Raster like;
   };
   std::vector<Wanted> wanted_;
   bool made_new_ = false;
