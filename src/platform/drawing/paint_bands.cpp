@@ -11,6 +11,14 @@ namespace {
 /// A band of a 1080p frame stays in a core's cache while its layers go on. Bands do not depend on the
 /// number of threads, and so neither does the picture.
 constexpr int kBandHeight = 68;
+/// A change smaller than this many pixels squared is painted on one thread.
+constexpr int kSmallChange = 320;
+
+qint64 AreaOf(const QRegion& region) {
+  qint64 area = 0;
+  for (const QRect& rect : region) area += qint64{rect.width()} * rect.height();
+  return area;
+}
 
 QPainterPath OutlineOf(const Shape& shape) {
   QPainterPath path;
@@ -197,8 +205,7 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
     const QRect band = QRect(0, top, whole.width(), kBandHeight) & whole.rect();
     if (area.intersects(band)) bands.push_back(band);
   }
-  InParallel(bands.size(), [&](std::size_t index) {
-    const QRect band = bands[index];
+  const auto paint_band = [&](const QRect& band) {
     QImage strip(pixels + band.y() * whole.bytesPerLine(), band.width(), band.height(), whole.bytesPerLine(),
                  whole.format());
     for (const QRect& part : area & band) {
@@ -211,7 +218,15 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
       }
       AreaPainter(plan, strip, band.topLeft(), part).PaintSteps(cover.value_or(0), plan.size());
     }
-  });
+  };
+  // A small change, such as a twinkle or a bobbing head, costs less on one thread than waking several.
+  if (AreaOf(area) < qint64{kSmallChange} * kSmallChange) {
+    InParallel(1, [&](std::size_t /*index*/) {
+      for (const QRect& band : bands) paint_band(band);
+    });
+    return;
+  }
+  InParallel(bands.size(), [&](std::size_t index) { paint_band(bands[index]); });
 }
 
 }  // namespace lyrabee::platform
