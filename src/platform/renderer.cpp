@@ -29,12 +29,6 @@ QTransform ToTarget(const RenderTarget& target) {
          QTransform::fromScale(target.width / view.width(), target.height / view.height());
 }
 
-qint64 AreaOf(const QRegion& region) {
-  qint64 area = 0;
-  for (const QRect& rect : region) area += qint64{rect.width()} * rect.height();
-  return area;
-}
-
 }  // namespace
 
 struct Renderer::State {
@@ -140,7 +134,9 @@ std::vector<PixelRect> Renderer::PlanChanges(const DrawList& list, const RenderT
   return state_->PlanChanges(list, target, kept);
 }
 
-void Renderer::PaintChangesInto(std::uint8_t* pixels, int stride) { state_->PaintChangesInto(pixels, stride); }
+void Renderer::PaintChangesInto(std::uint8_t* pixels, int stride) {
+  state_->PaintChangesInto(pixels, stride);
+}
 
 bool Renderer::IsSettled() const { return state_->cache.IsSettled(); }
 std::size_t Renderer::CachedBytes() const { return state_->cache.Bytes(); }

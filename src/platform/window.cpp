@@ -65,7 +65,6 @@ class Window::Surface final : public QRasterWindow {
     const std::vector<PixelRect> changed = renderer.PlanChanges(
         shown_, {.width = size.width(), .height = size.height(), .background = kLetterbox}, kept);
     sharp_ = renderer.IsSettled();
-    if (getenv("DMG_DEBUG")) { long a = 0; for (auto& r : changed) a += long(r.width) * r.height; fprintf(stderr, "changed %zu rects %ld px kept %d\n", changed.size(), a, kept); }
     if (changed.empty()) return false;
     // Only the changed part of a frame painted straight into the store goes to the screen.
     if (kept && straight_) {
@@ -161,8 +160,8 @@ class Window::Surface final : public QRasterWindow {
       } else {
         // The store changed since the frame was planned: all of it is painted, and shown by the next update.
         drawing_with_->RenderFrameInto(
-            shown_, {.width = in_store.width(), .height = in_store.height(), .background = kLetterbox}, pixels,
-            stride);
+            shown_, {.width = in_store.width(), .height = in_store.height(), .background = kLetterbox},
+            pixels, stride);
         update();
       }
       straight_ = true;

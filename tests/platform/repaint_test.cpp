@@ -64,13 +64,15 @@ struct Scene {
     list.push_back({DrawPicture{leaf, {-40 + 3 * t, -25, 50, 50}},
                     Affine::Translation({160, 200}) * Affine::Rotation(-15)});
     list.push_back({PopClip{}});
-    if (frame == 8) list.push_back({DrawMesh{ball, {{{{280, 150}, {0, 0}}, {{318, 160}, {1, 0}}, {{290, 230}, {0, 1}}}}}});
+    if (frame == 8)
+      list.push_back({DrawMesh{ball, {{{{280, 150}, {0, 0}}, {{318, 160}, {1, 0}}, {{290, 230}, {0, 1}}}}}});
     return list;
   }
 };
 
 bool SamePixels(const std::vector<std::uint8_t>& kept, const Image& whole) {
-  const Image partly = Image::FromPixels(kTarget.width, kTarget.height, kept.data(), kStride, PixelFormat::kBgrx);
+  const Image partly =
+      Image::FromPixels(kTarget.width, kTarget.height, kept.data(), kStride, PixelFormat::kBgrx);
   return std::memcmp(partly.Pixels(), whole.Pixels(), std::size_t(whole.Stride()) * whole.Height()) == 0;
 }
 

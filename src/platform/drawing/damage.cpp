@@ -124,7 +124,7 @@ QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now) {
     QRegion reached = changed;
     for (const QRect& bounds : sensitive) {
       if (!changed.intersects(bounds)) continue;
-      for (const QRect& met : changed & bounds) {
+      for (const QRect& met : changed& bounds) {
         reached += QRect(bounds.left(), met.top(), bounds.width(), met.height());
       }
     }
@@ -137,6 +137,12 @@ QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now) {
   QRegion rows;
   for (const QRect& piece : changed) rows += QRect(QPoint(0, piece.top()), QPoint(right, piece.bottom()));
   return rows;
+}
+
+qint64 AreaOf(const QRegion& region) {
+  qint64 area = 0;
+  for (const QRect& rect : region) area += qint64{rect.width()} * rect.height();
+  return area;
 }
 
 }  // namespace lyrabee::platform

@@ -31,4 +31,7 @@ class PaintedFrame {
 /// differently when its rows are cut short.
 QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now);
 
+/// How many pixels the region covers.
+qint64 AreaOf(const QRegion& region);
+
 }  // namespace lyrabee::platform

@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/drawing/damage.h"
 #include "platform/drawing/paint_plan.h"
 #include "platform/drawing/parallel.h"
 #include "platform/drawing/qt_types.h"
@@ -11,14 +12,8 @@ namespace {
 /// A band of a 1080p frame stays in a core's cache while its layers go on. Bands do not depend on the
 /// number of threads, and so neither does the picture.
 constexpr int kBandHeight = 68;
-/// A change smaller than this many pixels squared is painted on one thread.
+/// A change smaller than this many pixels squared is painted on the calling thread.
 constexpr int kSmallChange = 320;
-
-qint64 AreaOf(const QRegion& region) {
-  qint64 area = 0;
-  for (const QRect& rect : region) area += qint64{rect.width()} * rect.height();
-  return area;
-}
 
 QPainterPath OutlineOf(const Shape& shape) {
   QPainterPath path;
@@ -208,7 +203,7 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
   const auto paint_band = [&](const QRect& band) {
     QImage strip(pixels + band.y() * whole.bytesPerLine(), band.width(), band.height(), whole.bytesPerLine(),
                  whole.format());
-    for (const QRect& part : area & band) {
+    for (const QRect& part : area& band) {
       const std::optional<std::size_t> cover = LastCover(plan, part);
       if (!cover) {
         for (int y = part.top(); y <= part.bottom(); ++y) {
@@ -219,11 +214,10 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
       AreaPainter(plan, strip, band.topLeft(), part).PaintSteps(cover.value_or(0), plan.size());
     }
   };
-  // A small change, such as a twinkle or a bobbing head, costs less on one thread than waking several.
+  // A small change, such as a twinkle or a swinging bell, costs less than waking other threads would; and
+  // Qt fans out only the fills of more rows than a band has.
   if (AreaOf(area) < qint64{kSmallChange} * kSmallChange) {
-    InParallel(1, [&](std::size_t /*index*/) {
-      for (const QRect& band : bands) paint_band(band);
-    });
+    for (const QRect& band : bands) paint_band(band);
     return;
   }
   InParallel(bands.size(), [&](std::size_t index) { paint_band(bands[index]); });
