@@ -168,9 +168,8 @@ class Window::Surface final : public QRasterWindow {
       picture_ = {};
       return;
     }
-    const auto stride = static_cast<int>(picture_.bytesPerLine());
     if (picture_.size() == frame_size_ && !straight_) {
-      drawing_with_->PaintChangesInto(picture_.bits(), stride);
+      drawing_with_->PaintChangesInto(picture_.bits(), static_cast<int>(picture_.bytesPerLine()));
       holds_frame_ = true;
     } else {
       picture_ = QImage(frame_size_, QImage::Format_RGB32);
