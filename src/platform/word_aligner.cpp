@@ -108,11 +108,13 @@ std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, 
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
   err_set_logfp(nullptr);
+  // The grammar lets the search prune well, so that wide beams cost little: they keep near to the
+  // alignment that a search without pruning would find, and give fewer chance matches in other lines.
   // clang-format off
   cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE,
       "-hmm", model_folder.c_str(), "-warp_params", fmt::format("{}", warp).c_str(),
       "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
-      "-beam", "1e-60", "-pbeam", "1e-60", "-wbeam", "1e-30", "-maxhmmpf", "-1", nullptr);
+      "-beam", "1e-80", "-pbeam", "1e-80", "-wbeam", "1e-40", "-maxhmmpf", "-1", nullptr);
   // clang-format on
   auto decoder = std::make_unique<Decoder>();
   decoder->recogniser = ps_init(options);
