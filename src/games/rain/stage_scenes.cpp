@@ -106,8 +106,9 @@ void BuildSoundStage(Node& stage, const StageId& id) {
                     {.sounds = {"games/rain/01", "games/rain/02", "games/rain/03", "games/rain/04",
                                 "games/rain/06", "games/rain/08", "games/rain/09"},
                      .guide = {BuildSoundPage},
-                     .feedback_place = {0, 200},
-                     .feedback_scale = kPraiseScale});
+                     // Over the frog's head, clear of the pictures on the left and the words in the sky.
+                     .feedback_place = {520, 180},
+                     .feedback_scale = 0.7F});
   auto intro = stage.Add<Rainy_Intro>("Intro", parts, scene);
   auto play = stage.Add<Rainy_Play>("Play", parts, scene, *spray);
   stage.Attach<Rainy_UI>(*intro, *play);
