@@ -10,6 +10,7 @@
 #include "shell/overlay/activity_game_title.h"
 #include "shell/overlay/activity_guide.h"
 #include "shell/overlay/common_ui.h"
+#include "shell/overlay/feedback.h"
 #include "shell/widgets/game_content.h"
 
 namespace lyrabee::Quiz {
@@ -132,6 +133,7 @@ Template IntroPage(Template page) {
 // --- The game start ---
 
 void GameStart::OnEnable() {
+  Overlay().objFeedback->PlaceWords(ui_.praise_place, ui_.praise_scale);
   const Variant& variant = ui_.board->GetVariant();
   if (!variant.kick_off) {
     After(kStartPause, [this] {

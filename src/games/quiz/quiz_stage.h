@@ -166,6 +166,9 @@ class GameStart : public Component {
   struct Setup {
     Ref<QuizBoard> board;
     Ref<ReadyState> _readyState;
+    /// Where praise and "try again" appear in this stage, and how large.
+    Vec2 praise_place;
+    float praise_scale = 1;
   };
   explicit GameStart(Setup setup) : ui_(std::move(setup)) {}
 
