@@ -2,23 +2,13 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <array>
-
 #include "core/account/account_manager.h"
-#include "core/account/language_manager.h"
 #include "core/content/data_manager.h"
 
 namespace lyrabee::Container {
 namespace {
 
 constexpr double kSlideTime = 0.5;
-
-/// "Step 2", in the chosen language.
-std::string StepName(int step) {
-  constexpr std::array kNames{"report_step_1"_key, "report_step_2"_key, "report_step_3"_key};
-  return LanguageManager::Instance().GetText(kNames.at(std::clamp<std::size_t>(step, 1, kNames.size()) - 1));
-}
 
 /// Opens an open lesson's activity map, after its download if it needs one.
 void GoToLesson(Container_Panel_Main& main, int step, int lesson) {
@@ -60,7 +50,7 @@ void Container_ScoreBord::Init() {
 
   laststep = info.LastStep == 0 ? 1 : info.LastStep;
   lastLesson = info.LastLesosn == 0 ? 1 : info.LastLesosn;
-  ui_.txtStep->SetText(StepName(laststep));
+  ui_.txtStep->SetText(fmt::format("Step {}", laststep));
   ui_.txtLesson->SetText(std::to_string(lastLesson));
   for (int step = 1; const auto& tab : ui_.arScoreTab)
     tab->Init(step++, {this, &Container_ScoreBord::OnShowDetail});

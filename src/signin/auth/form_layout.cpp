@@ -110,13 +110,14 @@ void AddEmailCheckPanel(Node& panels) {
   using Check = Auth_Panel_EmailCheck;
   auto panel = AddNotice(panels, "EmailCheck", "shell/overlay/icon-letter", "login_join_title"_key,
                          "login_email_check"_key);
-  const AddressForm form = AddAddressForm(panel, "login_email_taken"_key, "login_email_check_send"_key);
+  const AddressForm form = AddAddressForm(panel, "login_email_taken"_key, "");
   auto next = kit::RoundButton(panel, "Next", kit::kNext).At(-kBackPlace.x, kButtonY).With<Sway>(kit::kPulse);
   auto confirm = kit::RoundButton(panel, "Confirm", kit::kDone).At(-kBackPlace.x, kButtonY);
   auto& check = panel.Attach<Check>(
       {.InputCheck_Email = form.field,
        .Obj_OverlapError = form.refusal,
        .Btn_Check = form.submit,
+       .Txt_EmailCheck = kit::FaceOf(form.submit).Find("Caption")->Get<Label>(),
        .Obj_NextArrow = next,
        .Btn_EmailCheck = confirm,
        .Obj_NotChecked =

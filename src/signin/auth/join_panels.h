@@ -18,6 +18,7 @@ class Auth_Panel_EmailCheck : public Auth_Panel {
     Ref<Auth_InputCheck_Email> InputCheck_Email;
     Ref<Node> Obj_OverlapError;
     Ref<Button> Btn_Check;
+    Ref<Label> Txt_EmailCheck;
     /// Leads on with an address that has passed before.
     Ref<Node> Obj_NextArrow;
     /// A button and a hint for confirming the address by mail, which the server does not ask for.
