@@ -1,5 +1,8 @@
 #include "platform/renderer.h"
 
+#include <optional>
+
+#include "platform/drawing/damage.h"
 #include "platform/drawing/paint_plan.h"
 #include "platform/drawing/qt_types.h"
 #include "platform/drawing/raster_cache.h"
@@ -8,8 +11,22 @@ namespace lyrabee::platform {
 
 namespace {
 
+/// When more than this share of the target changes, the whole is painted: it costs hardly more, and a
+/// region of many pieces also costs something to paint through.
+constexpr double kWholeShare = 0.7;
+
 bool CanDraw(const RenderTarget& target) {
   return !QSize(target.width, target.height).isEmpty() && !ToQt(target.view).isEmpty();
+}
+
+bool operator==(const RenderTarget& a, const RenderTarget& b) {
+  return a.width == b.width && a.height == b.height && a.view == b.view && a.background == b.background;
+}
+
+QTransform ToTarget(const RenderTarget& target) {
+  const QRectF view = ToQt(target.view);
+  return QTransform::fromTranslate(-view.x(), -view.y()) *
+         QTransform::fromScale(target.width / view.width(), target.height / view.height());
 }
 
 }  // namespace
@@ -32,20 +49,68 @@ struct Renderer::State {
   }
 
   void Draw(const DrawList& list, const RenderTarget& target, bool still, QImage& image) {
-    const QSize size = image.size();
-    const QRectF view = ToQt(target.view);
-    cache.BeginFrame(still);
-    const QTransform to_target =
-        QTransform::fromTranslate(-view.x(), -view.y()) *
-        QTransform::fromScale(size.width() / view.width(), size.height() / view.height());
-    const PaintPlan plan = PlanPainting(list, to_target, size, cache);
-    cache.MakeRequested();
-    Paint(plan, ToQt(target.background), image);
-    cache.EndFrame();
+    const PaintPlan plan = Plan(list, target, still);
+    Paint(plan, ToQt(target.background), image, QRegion(image.rect()));
+    EndFrame();
   }
 
+  std::vector<PixelRect> PlanChanges(const DrawList& list, const RenderTarget& target, bool kept) {
+    planned.reset();
+    if (!CanDraw(target)) return {};
+    PaintPlan plan = Plan(list, target, false);
+    const QRect whole(0, 0, target.width, target.height);
+    QRegion changed = kept && painted_on && *painted_on == target ? ChangedArea(painted, plan) : whole;
+    if (AreaOf(changed) > kWholeShare * whole.width() * whole.height()) changed = whole;
+    std::vector<PixelRect> rects;
+    for (const QRect& rect : changed) rects.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
+    if (changed.isEmpty()) {
+      EndFrame();
+    } else {
+      planned = {std::move(plan), std::move(changed), target};
+    }
+    return rects;
+  }
+
+  void PaintChangesInto(std::uint8_t* pixels, int stride) {
+    if (!planned) return;
+    const RenderTarget& target = planned->target;
+    QImage image(pixels, target.width, target.height, stride, QImage::Format_RGB32);
+    Paint(planned->plan, ToQt(target.background), image, planned->changed);
+    painted = PaintedFrame(std::move(planned->plan));
+    painted_on = target;
+    planned.reset();
+    EndFrame();
+  }
+
+  /// Also asks the cache for every raster, so that the rasters that are kept do not depend on which part is
+  /// painted.
+  PaintPlan Plan(const DrawList& list, const RenderTarget& target, bool still) {
+    EndFrame();
+    cache.BeginFrame(still);
+    frame_open = true;
+    PaintPlan plan = PlanPainting(list, ToTarget(target), QSize(target.width, target.height), cache);
+    cache.MakeRequested();
+    return plan;
+  }
+
+  /// After painting, since it starts the rasters that are made in the background.
+  void EndFrame() {
+    if (std::exchange(frame_open, false)) cache.EndFrame();
+  }
+
+  struct Planned {
+    PaintPlan plan;
+    QRegion changed;
+    RenderTarget target;
+  };
+
   RasterCache cache;
+  bool frame_open = false;
   QImage last_frame;
+  std::optional<Planned> planned;
+  /// What the pixels of `PaintChangesInto` hold.
+  PaintedFrame painted;
+  std::optional<RenderTarget> painted_on;
 };
 
 Renderer::Renderer(std::size_t cache_bytes) : state_(std::make_unique<State>(cache_bytes)) {}
@@ -63,6 +128,14 @@ void Renderer::RenderFrameInto(const DrawList& list, const RenderTarget& target,
   if (!CanDraw(target)) return;
   QImage image(pixels, target.width, target.height, stride, QImage::Format_RGB32);
   state_->Draw(list, target, false, image);
+}
+
+std::vector<PixelRect> Renderer::PlanChanges(const DrawList& list, const RenderTarget& target, bool kept) {
+  return state_->PlanChanges(list, target, kept);
+}
+
+void Renderer::PaintChangesInto(std::uint8_t* pixels, int stride) {
+  state_->PaintChangesInto(pixels, stride);
 }
 
 bool Renderer::IsSettled() const { return state_->cache.IsSettled(); }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -18,6 +19,16 @@ struct RenderTarget {
   /// The part of the draw list's space that is stretched over the image.
   Rect view{0, 0, kDesignSize.x, kDesignSize.y};
   Color background{0, 0, 0, 1};
+};
+
+/// A rectangle of a target's pixels.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelRect&) const = default;
 };
 
 /// Turns draw lists into images, on several threads. Vector pictures and text are rasterised at the size at
@@ -37,6 +48,14 @@ class Renderer {
   /// The same frame painted straight into the caller's opaque pixels: `target.width` by `target.height` of
   /// `PixelFormat::kBgrx`, rows `stride` bytes apart. The background must be opaque.
   void RenderFrameInto(const DrawList& list, const RenderTarget& target, std::uint8_t* pixels, int stride);
+  /// Plans a frame for `PaintChangesInto` and tells which rectangles of the target it changes from the last
+  /// frame painted that way, or nothing when it looks the same. `kept` says that the target still holds
+  /// that frame; without it, or after a change of size, view or background, the whole target changes. The
+  /// list must stay as it is until the frame is painted.
+  std::vector<PixelRect> PlanChanges(const DrawList& list, const RenderTarget& target, bool kept);
+  /// Paints the planned frame's changes into pixels like those of `RenderFrameInto`, which hold the last
+  /// frame painted this way where they do not change.
+  void PaintChangesInto(std::uint8_t* pixels, int stride);
   /// False when the last frame held something that drawing the same list once more would sharpen.
   bool IsSettled() const;
 

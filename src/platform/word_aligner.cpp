@@ -1,5 +1,6 @@
 #include "platform/word_aligner.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -26,6 +27,10 @@ constexpr const char* kSearchName = "line";
 constexpr double kSilenceCost = 5;
 constexpr double kOtherPhoneCost = 30;
 
+// A jump past more words at once is seldom needed (it passes through a word heard badly instead), and each
+// one more costs every frame a share of the search.
+constexpr int kWordsSkipped = 2;
+
 // The decoder counts in logarithms to the base 1.0001, and drops ten bits of its acoustic scores.
 constexpr double kNatsPerAcousticUnit = 0.0001 * 1024;
 
@@ -45,27 +50,42 @@ struct WordAligner::Decoder {
     return name;
   }
 
-  /// State i stands before word i. Returns what each name in the grammar means.
+  /// Returns what each name in the grammar means.
+  ///
+  /// Other speech and silence may come before the first word and after each: their loops sit on the states
+  /// after the words. Free jumps lead from there into the next few words, from the start into any word, and
+  /// from anywhere to the end, so that words may be missing. Had the loops been on the states before the
+  /// words, all those after the place reached would have scored alike and none could have been pruned: a
+  /// long line took seconds. Here a loop carries only the hypothesis that its word was the last one heard.
   std::map<std::string, HeardSpan> ListenFor(const std::vector<std::vector<Pronunciation>>& words) const {
-    const int last = static_cast<int>(words.size());
-    fsg_model_t* grammar = fsg_model_init(kSearchName, ps_get_logmath(recogniser), 1, last + 1);
-    grammar->start_state = 0;
-    grammar->final_state = last;
+    const int count = static_cast<int>(words.size());
+    const auto after = [](int word) { return 2 * word; };       // After word - 1, so 0 is the start.
+    const auto before = [](int word) { return 2 * word + 1; };  // On the way into word.
+    const int end = after(count) + 1;
+    fsg_model_t* grammar = fsg_model_init(kSearchName, ps_get_logmath(recogniser), 1, end + 1);
+    grammar->start_state = after(0);
+    grammar->final_state = end;
     std::map<std::string, HeardSpan> meanings;
 
-    for (int i = 0; i < last; ++i) {
+    for (int i = 0; i <= count; ++i) {
+      const int reach = i == 0 ? count : std::min(count, i + kWordsSkipped + 1);
+      for (int later = i; later < reach; ++later)
+        fsg_model_null_trans_add(grammar, after(i), before(later), 0);
+      fsg_model_null_trans_add(grammar, after(i), end, 0);
+      if (i == count) break;
       for (const Pronunciation& phones : words[static_cast<std::size_t>(i)]) {
         const std::string name = Learn(std::to_string(i), phones);
         meanings[name] = {.kind = HeardSpan::Kind::kWord, .word = static_cast<std::size_t>(i)};
-        fsg_model_trans_add(grammar, i, i + 1, 0, fsg_model_word_add(grammar, name.c_str()));
+        fsg_model_trans_add(grammar, before(i), after(i + 1), 0, fsg_model_word_add(grammar, name.c_str()));
       }
-      for (int later = i + 1; later <= last; ++later) fsg_model_null_trans_add(grammar, i, later, 0);
     }
 
     const auto add_filler = [&](const std::string& name, HeardSpan::Kind kind, double cost) {
       meanings[name] = {.kind = kind};
       // As fillers, the decoder spares them its search over neighbouring phones, which would take seconds.
-      fsg_model_add_silence(grammar, name.c_str(), -1, static_cast<float32>(std::exp(-cost)));
+      for (int i = 0; i <= count; ++i) {
+        fsg_model_add_silence(grammar, name.c_str(), after(i), static_cast<float32>(std::exp(-cost)));
+      }
     };
     add_filler(kSilence, HeardSpan::Kind::kSilence, kSilenceCost);
     for (const char* phone : kPhones) {
@@ -88,11 +108,13 @@ std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, 
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
   err_set_logfp(nullptr);
+  // The grammar lets the search prune well, so that wide beams cost little: they keep near to the
+  // alignment that a search without pruning would find, and give fewer chance matches in other lines.
   // clang-format off
   cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE,
       "-hmm", model_folder.c_str(), "-warp_params", fmt::format("{}", warp).c_str(),
       "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
-      "-beam", "1e-60", "-pbeam", "1e-60", "-wbeam", "1e-30", "-maxhmmpf", "-1", nullptr);
+      "-beam", "1e-80", "-pbeam", "1e-80", "-wbeam", "1e-40", "-maxhmmpf", "-1", nullptr);
   // clang-format on
   auto decoder = std::make_unique<Decoder>();
   decoder->recogniser = ps_init(options);

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "bench/bench.h"
 #include "platform/face_finder.h"
 #include "platform/speech_scorer.h"
@@ -11,15 +13,25 @@ namespace {
 constexpr int kFaceSearches = 15;
 constexpr int kVideoFrames = 60;
 
+/// The time that all of the process's threads spent on the processor: on a shared machine it tells more than
+/// the clock on the wall.
+double ProcessorMilliseconds(const std::function<void()>& work) {
+  const std::clock_t start = std::clock();
+  work();
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 Rows MeasureSpeech() {
   platform::SpeechScorer scorer;
   const double loading = Milliseconds([&] { scorer.Prepare(); });
   const auto lines = test::HumanVoices();
   Timings timings;
+  Timings processor;
   double good = 0;
   double refused = 0;
   for (const test::SpokenLine& spoken : lines) {
-    timings.Time([&] { good += scorer.Score(spoken.voice, spoken.text) >= 0.8F; });
+    processor.Add(ProcessorMilliseconds(
+        [&] { timings.Time([&] { good += scorer.Score(spoken.voice, spoken.text) >= 0.8F; }); }));
     for (const test::SpokenLine& other : lines) {
       if (&other != &spoken) refused += scorer.Score(spoken.voice, other.text) == 0.0F;
     }
@@ -28,6 +40,7 @@ Rows MeasureSpeech() {
   return {{"load the models", loading, "ms"},
           {"score a line, median", timings.Median(), "ms"},
           {"score a line, worst", timings.Worst(), "ms", 1000},
+          {"score a line, worst, processor time", processor.Worst(), "ms"},
           {"right lines below 0.8", 100 * (1 - good / count), "%", 10},
           {"wrong lines above 0", 100 * (1 - refused / (count * (count - 1))), "%", 10}};
 }

@@ -84,6 +84,16 @@ TEST_F(DinoGame, EveryLogMovesAgainWhateverSentenceWasLast) {
   }
 }
 
+TEST_F(DinoGame, TheListenButtonComesInWithTheFirstQuestionNotBehindTheGuide) {
+  for (const int stage : {1, 3}) {
+    app.OpenAt(stage);
+    app.Until("Guide/Close");
+    EXPECT_FALSE(app.Shows("Stage" + std::to_string(stage) + "//Listen")) << stage;
+    app.Tap(Vec2{960, 500});
+    app.UntilReady("Stage" + std::to_string(stage) + "//Listen");
+  }
+}
+
 TEST_F(DinoGame, ListeningAfterTheLastAnswerSaysNothing) {
   PassGuide(3);
   for (int i = 0; i < 3; ++i) Build(Aim::kRight);

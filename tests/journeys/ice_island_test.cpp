@@ -1,5 +1,7 @@
 // What is the ice island's own. All that it has in common with the other games is in game_*_test.cpp.
 
+#include <array>
+
 #include "engine/scenes.h"
 #include "games/ice_island/word_stage.h"
 #include "journeys/game_journey.h"
@@ -30,6 +32,24 @@ class IceIsland : public testing::Test {
 
   GameJourney app{{"ice_island", 2, 3}};
 };
+
+TEST(IceIslandFloes, NeverDriftOverOneAnother) {
+  // Seeds whose floes used to meet.
+  for (const std::uint64_t seed : {2, 3, 5, 7}) {
+    GameJourney app{{"ice_island", 2, 3}, {.seed = seed}};
+    app.PassGuide(1);
+    app.Until("Floes/Choice1");
+    // Through two questions that the child lets pass: the floes come nearer, float about and go.
+    int overlaps = 0;
+    for (int sample = 0; sample < 120; ++sample, app.Wait(0.25)) {
+      if (!app.Shows("Floes/Choice3")) continue;
+      const std::array floes = {app.Find("Floes/Choice1").rect, app.Find("Floes/Choice2").rect,
+                                app.Find("Floes/Choice3").rect};
+      overlaps += floes[0].Overlaps(floes[1]) + floes[0].Overlaps(floes[2]) + floes[1].Overlaps(floes[2]);
+    }
+    EXPECT_EQ(overlaps, 0) << "seed " << seed;
+  }
+}
 
 TEST_F(IceIsland, TheSharpIceStopsTheSkaterAndCostsOneMiss) {
   StartSkating();

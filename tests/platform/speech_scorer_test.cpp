@@ -41,6 +41,21 @@ TEST_F(Scorer, TellsRightLinesFromHalfAndWrongOnes) {
   EXPECT_GE(refused, 0.9 * 2 * lines.size());
 }
 
+TEST_F(Scorer, HearsWhatIsLeftOfALineReadInPart) {
+  // Its second half, or its start and end with some eight words between them left out.
+  const auto& [voice, text] = lines[9];
+  ASSERT_EQ(text.find("and mister john"), 0U);
+  const std::int64_t third = voice.SampleCount() / 3;
+  std::vector<float> ends = voice.Samples(0, third);
+  for (const float sample : voice.Samples(2 * third, third)) ends.push_back(sample);
+  const std::int64_t half = voice.SampleCount() / 2;
+  for (const AudioClip& part : {Clip(voice.Samples(half, voice.SampleCount() - half)), Clip(ends)}) {
+    const float score = Score(part, text);
+    EXPECT_GT(score, 0.2);
+    EXPECT_LT(score, 0.8);
+  }
+}
+
 TEST_F(Scorer, HearsOneWrongWord) {
   ASSERT_EQ(lines[4].text, "ten of clubs");
   EXPECT_LT(Score(lines[4].voice, "ten of hearts"), 0.6);

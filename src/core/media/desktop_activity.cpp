@@ -27,7 +27,7 @@ void DesktopActivity::Call(std::string_view method, const JavaValues& values) {
   if (method == "engineStart" && Are<int, int>(values)) {
     StartEngine();
   } else if (method == "EnginEnd") {
-    scorer_ = nullptr;
+    ReleaseScorer();
   } else if (method == "WavRecog" && Are<Text, Text>(values)) {
     Score(text(0), text(1));
   } else if (method == "WavFilter" && Are<Text, int>(values)) {
@@ -51,7 +51,16 @@ const std::shared_ptr<platform::SpeechScorer>& DesktopActivity::Scorer() {
 }
 
 void DesktopActivity::StartEngine() {
-  App::Machine().work.Submit([scorer = Scorer()] { scorer->Prepare(); }, {});
+  App::Machine().work.Submit(
+      [scorer = Scorer()]() mutable {
+        scorer->Prepare();
+        scorer = nullptr;  // Should it be the last, its models are freed here, off the main loop.
+      },
+      {});
+}
+
+void DesktopActivity::ReleaseScorer() {
+  if (scorer_) App::Machine().work.Submit([scorer = std::move(scorer_)]() mutable { scorer = nullptr; }, {});
 }
 
 void DesktopActivity::Score(const std::string& wav_path, const std::string& line) {
@@ -65,8 +74,9 @@ void DesktopActivity::Score(const std::string& wav_path, const std::string& line
     return;
   }
   machine.work.Compute(
-      [scorer = Scorer(), wav_path, line]() -> std::string {
+      [scorer = Scorer(), wav_path, line]() mutable -> std::string {
         const std::optional<float> score = scorer->Score(AudioClip::Load(wav_path), line);
+        scorer = nullptr;  // As in StartEngine.
         return score ? fmt::format("{:.3f}", *score) : kFailure;
       },
       answer);

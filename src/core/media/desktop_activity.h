@@ -32,6 +32,8 @@ class DesktopActivity {
  private:
   const std::shared_ptr<platform::SpeechScorer>& Scorer();
   void StartEngine();
+  /// Lets go of the scorer on another thread, since freeing its models takes milliseconds.
+  void ReleaseScorer();
   void Score(const std::string& wav_path, const std::string& line);
   void Filter(const std::string& wav_path, int effect);
   void PickPicture() const;

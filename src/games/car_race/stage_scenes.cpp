@@ -122,7 +122,9 @@ void BuildSoundStage(Node& stage, const StageId& id) {
       {.sounds = {"games/car_race/choose", "games/car_race/09-3", "games/car_race/1", "games/car_race/1-2",
                   "games/car_race/02", "games/car_race/12", "games/car_race/5", "games/car_race/3"},
        .guide = {BuildSoundPage},
-       .feedback_place = {0, -270}});
+       // On the beach beside the car, which is low in the middle, and below the pictures.
+       .feedback_place = {-560, -120},
+       .feedback_scale = 0.6F});
   auto intro = stage.Add<Racing_Intro>("Intro", parts, scene);
   auto play = stage.Add<Racing_Play>("Play", parts, scene);
   stage.Attach<Racing_UI>(*intro, *play);

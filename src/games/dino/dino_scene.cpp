@@ -155,7 +155,7 @@ StageScript& BuildSentenceStage(Node& stage, gameDinoManager& gm) {
                         .tfExample = example,
                         .btn_listen = AddListenButton(stage, gm, {440, 440}),
                         .page = BuildSentencePage,
-                        .praise = {110, -250}},
+                        .praise = {110, 40}},
       std::move(pieces));
 }
 

@@ -59,6 +59,8 @@ void gameDinoManager::fn_init() {
   stage.cast.dinoControl->fn_init();
   stage.cast.playerControl->fn_init();
   stage.EnableListening(false);
+  // Until the first question the guide's Play button stands where the listen button does.
+  if (stage.cast.btn_listen) stage.cast.btn_listen->SetActive(false);
   CommonUI::Instance().objFeedback->PlaceWords(stage.cast.praise);
 
   const auto lessonData = DataManager::Instance().GetCurLessonData();
@@ -86,7 +88,10 @@ Routine gameDinoManager::CoFirstQuestion() {
   ui_.startTitle->SetActive(true);
   co_await Seconds(kStartTitleSeconds);
   ui_.startTitle->SetActive(false);
-  if (Stage().cast.btn_listen) playSound();
+  if (Stage().cast.btn_listen) {
+    Stage().cast.btn_listen->SetActive(true);
+    playSound();
+  }
   CommonUI::Instance().ShowHeart();
   fn_showExample();
 }

@@ -76,7 +76,7 @@ void BuildSentencePage(Node& page) {
   AddVoice(page, {-180, -20});
   add_log("I", {-520, kRowY});
   add_log("like", {0, kRowY});
-  AddSlot(page, "Gap").At(520, kRowY).Scaled(kScale);
+  AddSlot(page, "Gap", /*hanging=*/false).At(520, kRowY).Scaled(kScale);
   auto last = add_log("apples.", {260, -290});
   Node& finger = last.Add("Grip").At(100, -30).Scaled(1 / kScale);
   page.Attach<guideScript>({.objMove = last, .to = {520, kRowY}, .fingerEventScript = AddFinger(finger, {})});

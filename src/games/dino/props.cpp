@@ -40,8 +40,14 @@ Placed<sentenceDragItemScript> AddLog(Node& parent, std::string name) {
       {.label_example = word, .img_log_bg = bed, .acDropEffect = Sound("games/dino/log")});
 }
 
-Placed<sentenceSlotScript> AddSlot(Node& parent, std::string name) {
+Placed<sentenceSlotScript> AddSlot(Node& parent, std::string name, bool hanging) {
   auto slot = parent.Add<Picture>(std::move(name), "games/dino/slot");
+  // The vines run from the frame's top up out of the screen; their knots lie over the frame's edge.
+  constexpr float kFrameHeight = 190;
+  constexpr float kVinesHeight = 230;
+  constexpr float kKnots = 24;
+  if (hanging)
+    slot.Add<Picture>("Vines", "games/dino/vines").At(0, (kFrameHeight + kVinesHeight) / 2 - kKnots);
   return slot.Attach<sentenceSlotScript>(Ref<Graphic>(*slot));
 }
 

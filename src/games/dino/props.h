@@ -17,6 +17,7 @@ Placed<Label> AddLeafWord(Node& parent, Vec2 origin, float scale);
 
 Placed<dragObjectScript> AddBubble(Node& parent, std::string name);
 Placed<sentenceDragItemScript> AddLog(Node& parent, std::string name);
-Placed<sentenceSlotScript> AddSlot(Node& parent, std::string name);
+/// A hanging one hangs by vines from above the screen.
+Placed<sentenceSlotScript> AddSlot(Node& parent, std::string name, bool hanging = true);
 
 }  // namespace lyrabee::gameDino

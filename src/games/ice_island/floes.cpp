@@ -42,17 +42,31 @@ void Floes::Scatter(const std::array<Margin, kFloeCount>& margins) const {
   tween::Cancel(*btnPanel);
   btnPanel->SetPosition(btnPanelInitSetPoint->Position());
 
-  const int left = static_cast<int>(initUnderLeftPoint->X());
-  const int right = static_cast<int>(initUpRightPoint->X());
   const int bottom = static_cast<int>(initUnderLeftPoint->Y());
   const int top = static_cast<int>(initUpRightPoint->Y());
+  for (int i = 0; i < kFloeCount; ++i) {
+    const auto [from, to] = Lane(i, margins[i]);
+    const int x = Random::Range(from, to);
+    wordBTNs[i]->SetPosition({x, Random::Range(bottom, top)});
+  }
+}
+
+std::array<Floes::Margin, kFloeCount> Floes::Apart() const {
+  std::array<Margin, kFloeCount> margins{};
+  for (int i = 0; i < kFloeCount; ++i) {
+    const int half = static_cast<int>(wordBTNs[i]->Size().x / 2);
+    margins[i] = {half, half};
+  }
+  return margins;
+}
+
+std::pair<int, int> Floes::Lane(int floe, Margin margin) const {
+  const int left = static_cast<int>(initUnderLeftPoint->X());
+  const int right = static_cast<int>(initUpRightPoint->X());
   const int third = (right - left) / kFloeCount;
   const std::array starts = {left, right - third, left + third};
   const std::array ends = {left + third, right, right - third};
-  for (int i = 0; i < kFloeCount; ++i) {
-    const int x = Random::Range(starts[i] + margins[i].left, ends[i] - margins[i].right);
-    wordBTNs[i]->SetPosition({x, Random::Range(bottom, top)});
-  }
+  return {starts[floe] + margin.left, ends[floe] - margin.right};
 }
 
 Tween Floes::Glide(double seconds) const {
@@ -73,13 +87,16 @@ void MoveBTN::RandDir() {
 
 void MoveBTN::OnUpdate() {
   if (!isBTNMoveCheck || Time::Delta() == 0) return;
-  const Vec2 min = floes_.initUnderLeftPoint->Position();
-  const Vec2 max = floes_.initUpRightPoint->Position();
+  const float bottom = floes_.initUnderLeftPoint->Y();
+  const float top = floes_.initUpRightPoint->Y();
+  const std::array<Floes::Margin, kFloeCount> apart = floes_.Apart();
   for (int i = 0; i < kFloeCount; ++i) {
     Node& floe = *floes_.wordBTNs[i];
     const float step = Time::Delta() * kSpeeds[i] * kSeaUnit;
-    floe.SetX(Bounce(floe.X() + directionsX[i] * step, min.x, max.x, directionsX[i]));
-    floe.SetY(Bounce(floe.Y() + directionsY[i] * step, min.y, max.y, directionsY[i]));
+    const auto [from, to] = floes_.Lane(i, apart[i]);
+    floe.SetX(Bounce(floe.X() + directionsX[i] * step, static_cast<float>(from), static_cast<float>(to),
+                     directionsX[i]));
+    floe.SetY(Bounce(floe.Y() + directionsY[i] * step, bottom, top, directionsY[i]));
     timer[i] += Time::Delta();
     if (timer[i] >= kTimings[i]) {
       timer[i] = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/picture.h"
@@ -21,6 +22,10 @@ struct Floes {
   /// Sends the panel back to its start, and gives the floes random places in the left, the right and the
   /// middle third of the area, in that order.
   void Scatter(const std::array<Margin, kFloeCount>& margins = {}) const;
+  /// Margins of half a floe, so that floes in neighbouring thirds never overlap.
+  std::array<Margin, kFloeCount> Apart() const;
+  /// The least and the most x of floe `floe`'s place in its third, less `margin`.
+  std::pair<int, int> Lane(int floe, Margin margin) const;
   /// Moves the panel to its end point.
   Tween Glide(double seconds) const;
 
@@ -44,7 +49,8 @@ class ScrollingGround : public Component {
   void OnUpdate() override;
 };
 
-/// Keeps the floes drifting about their area. Each turns round at the edges, and every few seconds.
+/// Keeps the floes drifting about their area, each in its own third and clear of its neighbours. Each turns
+/// round at the edges, and every few seconds.
 class MoveBTN : public Component {
  public:
   explicit MoveBTN(Floes floes) : floes_(std::move(floes)) {}

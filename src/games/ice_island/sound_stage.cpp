@@ -46,7 +46,7 @@ void IceLandSound_Play::UpdateQuestion() {
   ui_.characterAnim->Play("BackIdle");
   ui_.moveBG->speed = 1;
   SelectQuestion();
-  ui_.floes.Scatter();
+  ui_.floes.Scatter(ui_.floes.Apart());
   DealPictures(ui_.floes.bubbleImage);
   ui_.floes.Show(true);
   playState = PlayState::PLAY;

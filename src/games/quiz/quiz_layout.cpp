@@ -41,7 +41,11 @@ StageFrame AddStageFrame(Node& stage, QuizBoard& board, const FrameLook& look) {
                                                           ._gameState = frame.game,
                                                           ._stageNumber = look.number,
                                                           .guide_page = page});
-  start.GetNode().Attach<GameStart>({.board = board, ._readyState = ready_state});
+  start.GetNode().Attach<GameStart>({.board = board,
+                                     ._readyState = ready_state,
+                                     .praise_place = look.praise_place,
+                                     .praise_scale = look.praise_scale});
+  frame.title = title;
   stage.Attach<StateManager>(
       {.board = board,
        ._stageNumber = look.number,

@@ -11,6 +11,7 @@ namespace lyrabee::Quiz {
 /// result and animation states.
 struct StageFrame {
   Ref<Node> ready;
+  Ref<Title> title;
   Ref<Node> game;
   Ref<Node> animation;
   Ref<Node> result;
@@ -21,6 +22,9 @@ struct FrameLook {
   /// The stage's how-to page, for the guide and the idle hint.
   Template page;
   bool with_animation_state = false;
+  /// Where praise and "try again" appear, and how large: by default over the middle of the screen.
+  Vec2 praise_place;
+  float praise_scale = 1;
 };
 
 /// Builds the board of the scene: its touch blocker, over everything that the stages add before it.

@@ -1,5 +1,6 @@
 #include "games/quiz/quiz_stage.h"
 
+#include "base/log.h"
 #include "core/account/account_manager.h"
 #include "core/account/lesson_manager.h"
 #include "core/content/data_manager.h"
@@ -9,6 +10,7 @@
 #include "shell/overlay/activity_game_title.h"
 #include "shell/overlay/activity_guide.h"
 #include "shell/overlay/common_ui.h"
+#include "shell/overlay/feedback.h"
 #include "shell/widgets/game_content.h"
 
 namespace lyrabee::Quiz {
@@ -66,6 +68,7 @@ void ReadyState::OnEnable() {
   QuizBoard& board = *ui_.board;
   if (!board.cloneGuide && ui_._stageNumber >= board.GetVariant().first_hinted_stage) {
     board.cloneGuide = ui_.guide_page;
+    if (!board.GetVariant().hint_note.empty()) log::Debug("{}", board.GetVariant().hint_note);
   }
 }
 
@@ -77,7 +80,10 @@ void ReadyState::ChangeState() {
 
 // --- The title ---
 
-void Title::OnEnable() { ui_.card->Show(stageNum, {this, &Title::ChangeState}); }
+void Title::OnEnable() {
+  if (_pandaObject) _pandaObject->SetActive(false);
+  ui_.card->Show(stageNum, {this, &Title::ChangeState});
+}
 
 void Title::OnUpdate() {
   if (Input::Pressed()) ClickedScreen();
@@ -127,6 +133,7 @@ Template IntroPage(Template page) {
 // --- The game start ---
 
 void GameStart::OnEnable() {
+  Overlay().objFeedback->PlaceWords(ui_.praise_place, ui_.praise_scale);
   const Variant& variant = ui_.board->GetVariant();
   if (!variant.kick_off) {
     After(kStartPause, [this] {

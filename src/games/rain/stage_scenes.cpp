@@ -15,8 +15,8 @@ namespace {
 
 constexpr Vec2 kAimingFrog{200, -470};
 constexpr Vec2 kLotusPlace{-400, -350};
-/// Praise and "try again" sit between the hearts and the pictures below them.
-constexpr float kPraiseScale = 0.78F;
+/// Praise and "try again" are shrunk into the free sky of the picture stages.
+constexpr float kPraiseScale = 0.65F;
 
 void AddChoices(Node& stage, PictureStageScene& scene, const char* ground, float scale) {
   scene.wordBTNs = AddPictureChoices(stage, "Start", ground, scale);
@@ -106,7 +106,8 @@ void BuildSoundStage(Node& stage, const StageId& id) {
                     {.sounds = {"games/rain/01", "games/rain/02", "games/rain/03", "games/rain/04",
                                 "games/rain/06", "games/rain/08", "games/rain/09"},
                      .guide = {BuildSoundPage},
-                     .feedback_place = {0, 200},
+                     // Over the frog's head, clear of the pictures on the left and the words in the sky.
+                     .feedback_place = {520, 180},
                      .feedback_scale = kPraiseScale});
   auto intro = stage.Add<Rainy_Intro>("Intro", parts, scene);
   auto play = stage.Add<Rainy_Play>("Play", parts, scene, *spray);
@@ -140,7 +141,8 @@ void BuildWordStage(Node& stage, const StageId& id) {
        .guide = {BuildHoldPage, BuildAimPage},
        .hint = BuildAimPage,
        .has_sound_button = false,
-       .feedback_place = {0, 200},
+       // In the band of sky between the picture clouds and the row of words.
+       .feedback_place = {0, 265},
        .feedback_scale = kPraiseScale});
   auto intro = stage.Add<RainyWord_Intro>("Intro", parts, scene);
   auto play = stage.Add<RainyWord_Play>("Play", parts, scene);

@@ -19,6 +19,14 @@ SkiStage& WithListenButton(SkiStage& stage) {
   return stage;
 }
 
+/// A stage whose question is read. Its gates fill the middle and the skier the bottom, so the praise shrinks
+/// into the sky above the gates, over the word sign that it answers.
+SkiStage& WithPraiseOverGates(SkiStage& stage) {
+  stage.feedback_place = {0, 300};
+  stage.feedback_scale = 0.5F;
+  return stage;
+}
+
 /// A skier for each stage, in the state of that name and number.
 std::vector<Ref<Node>> AddCharacters(Node& place, const std::string& state) {
   std::vector<Ref<Node>> characters;
@@ -79,7 +87,7 @@ void BuildScene(Node& scene) {
   const int choices = numOfStepNum(Flow().CurStep);
   gameSkiManager::Setup setup{.objCloneGuide = {BuildSoundPage, BuildWordPage, BuildSentencePage}};
   setup.objStages = {WithListenButton(BuildSoundStage(scene.Add("Stage1").Hidden(), choices)),
-                     BuildWordStage(scene.Add("Stage2").Hidden(), choices),
+                     WithPraiseOverGates(BuildWordStage(scene.Add("Stage2").Hidden(), choices)),
                      WithListenButton(BuildSentenceStage(scene.Add("Stage3").Hidden()))};
   setup.scriptGameEnd = AddEndScreen(scene);
   setup.startTitle = AddQuickStartSign(scene);

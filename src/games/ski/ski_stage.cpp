@@ -13,7 +13,7 @@ Tween FadeIn(Node& node) {
 void SkiStage::fn_setStage() {
   if (!std::exchange(isInit, true)) {
     SetActive(true);
-    Overlay().objFeedback->PlaceWords(feedback_place);
+    Overlay().objFeedback->PlaceWords(feedback_place, feedback_scale);
     fn_init();
   }
   SetQuestion();

@@ -39,8 +39,9 @@ class SkiStage : public Component {
   Ref<gameSkiManager> gm;
   /// Null in the stage whose question is read.
   Ref<Button> btnListen;
-  /// Where praise and "try again" appear.
+  /// Where praise and "try again" appear, and how large.
   Vec2 feedback_place;
+  float feedback_scale = 1;
 
  protected:
   /// Resets the stage and draws its questions.

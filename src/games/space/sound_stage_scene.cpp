@@ -106,7 +106,10 @@ void BuildFail(Node& result, const EndingLinks& links, SoundGameState& game, Sou
 }  // namespace
 
 void BuildSoundStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
-  const Quiz::StageFrame frame = Quiz::AddStageFrame(stage, board, {.number = 1, .page = BuildSoundPage});
+  const Quiz::StageFrame frame = Quiz::AddStageFrame(
+      stage, board,
+      // In the sky to the right, clear of the cage where the caught alien goes.
+      {.number = 1, .page = BuildSoundPage, .praise_place = {300, 250}, .praise_scale = 0.6F});
   auto ground = stage.Add("Moon");
   ground->SetSiblingIndex(0);
   ground.Add<Picture>("Surface", "games/space/moon");

@@ -42,7 +42,10 @@ void AddCracks(Node& view, BrokenManager::Setup& setup) {
 }  // namespace
 
 void BuildWordStage(Node& stage, Quiz::QuizBoard& board, Node& next) {
-  const Quiz::StageFrame frame = Quiz::AddStageFrame(stage, board, {.number = 2, .page = BuildWordPage});
+  const Quiz::StageFrame frame =
+      Quiz::AddStageFrame(stage, board,
+                          // Smaller, so that the aliens around the sight still show.
+                          {.number = 2, .page = BuildWordPage, .praise_scale = 0.7F});
 
   // The view shakes as a whole; the sky behind it stays.
   auto sky = stage.Add("Sky");

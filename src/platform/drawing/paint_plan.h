@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QTransform>
 #include <variant>
 #include <vector>
@@ -61,7 +62,7 @@ using PaintPlan = std::vector<PaintStep>;
 /// Leaves out what cannot be seen, and asks the cache for the rasters of the rest.
 PaintPlan PlanPainting(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache);
 
-/// Paints the whole image, in bands on several threads.
-void Paint(const PaintPlan& plan, QColor background, QImage& image);
+/// Paints the given area of the image afresh, in bands on several threads.
+void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area);
 
 }  // namespace lyrabee::platform
