@@ -46,25 +46,6 @@ QSize WholePixels(QSizeF size) {
 
 bool IsUpright(const QTransform& placement) { return placement.type() <= QTransform::TxScale; }
 
-/// Upright and at the raster's own size, so that painting it is a copy.
-bool IsCopied(QSize size, const QTransform& placement) {
-  return IsUpright(placement) && size == WholePixels(SizeOnTarget(placement));
-}
-
-/// A copy shown flipped is made flipped, since Qt would resample it.
-Raster Like(QSize size, const QTransform& placement, QRgb tint) {
-  const bool copied = IsCopied(size, placement);
-  return {.size = size,
-          .tint = tint,
-          .mirrored_x = copied && placement.m11() < 0,
-          .mirrored_y = copied && placement.m22() < 0};
-}
-
-/// Rasterises a source for a raster, flipped as the raster is.
-QImage Made(const std::function<QImage(QSize)>& rasterize, const Raster& raster) {
-  return rasterize(raster.size).mirrored(raster.mirrored_x, raster.mirrored_y);
-}
-
 bool HasSameShape(const QTransform& a, const QTransform& b) {
   return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22();
 }
@@ -125,16 +106,19 @@ PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& 
   if (!still_) entry.placements.push_back(placement);
 
   const QSize size = ChooseSize(entry, source, placement);
-  const Raster like = Like(size, placement, tint | qRgba(0, 0, 0, 255));
-  PlacedRaster placed{.raster = Obtain(entry, source, like)};
-  if (!IsCopied(size, placement)) {
-    placed.to_target = QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement;
-    return placed;
+  Raster like{.size = size, .tint = tint | qRgba(0, 0, 0, 255)};
+  const bool copied = IsUpright(placement) && size == WholePixels(SizeOnTarget(placement));
+  if (!copied) {
+    return {.raster = Obtain(entry, source, like),
+            .to_target = QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement};
   }
 
-  // A flipped copy was made flipped, and is laid from its top left like any other.
+  // A copy shown flipped is made flipped, and is then laid from its top left like any other.
+  like.mirrored_x = placement.m11() < 0;
+  like.mirrored_y = placement.m22() < 0;
   const qreal left = placement.dx() - (like.mirrored_x ? size.width() : 0);
   const qreal top = placement.dy() - (like.mirrored_y ? size.height() : 0);
+  PlacedRaster placed{.raster = Obtain(entry, source, like)};
   if (ShouldSnap(entry, placement)) {
     placed.to_target = QTransform::fromTranslate(std::floor(left + 0.5), std::floor(top + 0.5));
   } else {
@@ -218,20 +202,20 @@ void RasterCache::Prefetch(const RasterSource& source, const QTransform& placeme
     return;
   }
   // At the size that a request would choose now.
-  wanted_.push_back({key, source, Like(ChooseSize(Entry{}, source, placement), placement, kUntinted)});
+  wanted_.push_back({key, source, ChooseSize(Entry{}, source, placement)});
 }
 
 void RasterCache::StartPrefetches() {
   for (Wanted& wanted : std::exchange(wanted_, {})) {
     if (made_new_ || entries_.contains(wanted.key)) continue;
-    auto raster = std::make_shared<Raster>(wanted.like);
-    raster->last_frame = frame_;
+    auto raster =
+        std::make_shared<Raster>(Raster{.size = wanted.size, .tint = kUntinted, .last_frame = frame_});
     const bool is_bitmap = wanted.source.native_size.isValid();
     // The source's identity goes along, so that what it rasterises outlives the job.
     std::future<void> done =
         std::async(std::launch::async,
                    [raster, identity = wanted.source.identity, rasterize = std::move(wanted.source.rasterize),
-                    is_bitmap] { Trim(*raster, Made(rasterize, *raster), is_bitmap); });
+                    is_bitmap] { Trim(*raster, rasterize(raster->size), is_bitmap); });
     entries_[wanted.key].identity = wanted.source.identity;
     prefetched_.push_back({wanted.key, std::move(raster), std::move(done)});
   }
@@ -254,7 +238,8 @@ void RasterCache::Collect(const Key* awaited) {
 void RasterCache::MakeRequested() {
   InParallel(new_rasters_.size(), [this](std::size_t index) {
     const NewRaster& job = new_rasters_[index];
-    Trim(*job.raster, Made(job.rasterize, *job.raster), job.is_bitmap);
+    Raster& raster = *job.raster;
+    Trim(raster, job.rasterize(raster.size).mirrored(raster.mirrored_x, raster.mirrored_y), job.is_bitmap);
   });
   InParallel(new_tints_.size(),
              [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); });

@@ -112,8 +112,7 @@ class RasterCache {
   struct Wanted {
     Key key;
     RasterSource source;
-    /// Its size and flips.
-    Raster like;
+    QSize size;
   };
   std::vector<Wanted> wanted_;
   bool made_new_ = false;
