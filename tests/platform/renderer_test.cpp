@@ -145,38 +145,6 @@ TEST(Renderer, ShrinksABitmapShownSmallerOnceItComesToRest) {
   EXPECT_TRUE(renderer.IsSettled());
 }
 
-TEST(Renderer, DrawsAFlippedPictureAsItsMirrorImage) {
-  const DrawList plain{{DrawPicture{Quarters(), kAll}}};
-  const struct {
-    Affine flip;
-    const char* seen;
-  } cases[] = {{{-1, 0, 0, 1, 200, 0}, "ggrr ggrr wwbb wwbb"},
-               {{1, 0, 0, -1, 0, 200}, "bbww bbww rrgg rrgg"},
-               {{-1, 0, 0, -1, 200, 200}, "wwbb wwbb ggrr ggrr"}};
-  for (const auto& [flip, seen] : cases) {
-    DrawList flipped = plain;
-    flipped[0].transform = flip;
-    Renderer renderer;
-    for (int frame = 0; frame < 3; ++frame) renderer.RenderFrame(flipped, kSquare);
-    const Image shown = renderer.RenderFrame(flipped, kSquare);
-    EXPECT_EQ(Sampled(shown), seen);
-    if (flip.d > 0) EXPECT_TRUE(SamePixels(shown, Renderer().Render(plain, kSquare).Mirrored()));
-  }
-}
-
-TEST(Renderer, KeepsAPictureThatCreepsOnWholePixelsAndResamplesOneThatDrifts) {
-  const VectorImage picture = Quarters();
-  const auto at = [&](float x) { return DrawList{{DrawPicture{picture, {x, 50, 100, 100}}}}; };
-  const auto moved = [&](float from, float step) {
-    Renderer renderer;
-    for (int frame = 0; frame < 4; ++frame) renderer.RenderFrame(at(from + step * frame), kSquare);
-    const DrawList last = at(from + step * 4);
-    return SamePixels(renderer.RenderFrame(last, kSquare), Renderer().Render(last, kSquare));
-  };
-  EXPECT_TRUE(moved(20, 0.1F)) << "a step of a pixel now and then is not seen";
-  EXPECT_FALSE(moved(20, 0.55F)) << "but would be seen to hop at this speed";
-}
-
 TEST(Renderer, PaintsAFrameStraightIntoRowsOfAWiderImage) {
   const DrawList list = {{DrawPicture{Quarters(), kAll}}};
   constexpr int kStride = (kSquare.width + 7) * 4;

@@ -22,11 +22,8 @@ constexpr qreal kHeadroom = 1.3;
 /// Whatever is zoomed beyond this many pixels is stretched.
 constexpr qreal kMaxPixels = 4096.0 * 2048;
 constexpr qreal kMaxSide = 16384;
-/// Motion slower than this, in pixels a frame, would be seen to hop if it kept to whole pixels...
+/// Motion slower than this, in pixels a frame, would be seen to hop if it kept to whole pixels.
 constexpr qreal kSlowDrift = 1.5;
-/// ...unless it creeps slower than this: a step of one pixel every five frames or more is not seen, and
-/// saves resampling the picture in every frame, as far scenery drifting across a whole screen would be.
-constexpr qreal kCreep = 0.2;
 /// Unused rasters go after a minute of frames even within the budget.
 constexpr std::uint64_t kMaxIdleFrames = 3600;
 /// Of rasters made in the background at once; each takes a thread of its own.
@@ -106,24 +103,18 @@ PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& 
   if (!still_) entry.placements.push_back(placement);
 
   const QSize size = ChooseSize(entry, source, placement);
-  Raster like{.size = size, .tint = tint | qRgba(0, 0, 0, 255)};
-  const bool copied = IsUpright(placement) && size == WholePixels(SizeOnTarget(placement));
-  if (!copied) {
-    return {.raster = Obtain(entry, source, like),
-            .to_target = QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement};
-  }
+  PlacedRaster placed{
+      .raster = Obtain(entry, source, size, tint | qRgba(0, 0, 0, 255)),
+      .to_target = QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement};
+  if (!IsUpright(placement) || size != WholePixels(SizeOnTarget(placement))) return placed;
 
-  // A copy shown flipped is made flipped, and is then laid from its top left like any other.
-  like.mirrored_x = placement.m11() < 0;
-  like.mirrored_y = placement.m22() < 0;
-  const qreal left = placement.dx() - (like.mirrored_x ? size.width() : 0);
-  const qreal top = placement.dy() - (like.mirrored_y ? size.height() : 0);
-  PlacedRaster placed{.raster = Obtain(entry, source, like)};
+  const qreal x = std::copysign(1, placement.m11());
+  const qreal y = std::copysign(1, placement.m22());
   if (ShouldSnap(entry, placement)) {
-    placed.to_target = QTransform::fromTranslate(std::floor(left + 0.5), std::floor(top + 0.5));
+    placed.to_target = {x, 0, 0, y, std::floor(placement.dx() + 0.5), std::floor(placement.dy() + 0.5)};
   } else {
     constexpr qreal kNotQuiteOne = 1.0001;  // at exactly 1, Qt snaps by itself
-    placed.to_target = {kNotQuiteOne, 0, 0, 1, left, top};
+    placed.to_target = {x * kNotQuiteOne, 0, 0, y, placement.dx(), placement.dy()};
   }
   return placed;
 }
@@ -161,33 +152,25 @@ bool RasterCache::ShouldSnap(const Entry& entry, const QTransform& placement) {
   bool drifting = false;
   for (const QTransform& last : entry.last_placements) {
     if (last == placement) return true;
-    const qreal moved = std::hypot(last.dx() - placement.dx(), last.dy() - placement.dy());
-    drifting = drifting || (moved < kSlowDrift && moved >= kCreep);
+    drifting = drifting || std::hypot(last.dx() - placement.dx(), last.dy() - placement.dy()) < kSlowDrift;
   }
   settled_ = settled_ && !drifting;
   return !drifting;
 }
 
-std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& source, const Raster& like) {
+std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& source, QSize size, QRgb tint) {
   const auto found = std::find_if(entry.rasters.begin(), entry.rasters.end(), [&](const auto& raster) {
-    return raster->size == like.size && raster->tint == like.tint && raster->mirrored_x == like.mirrored_x &&
-           raster->mirrored_y == like.mirrored_y;
+    return raster->size == size && raster->tint == tint;
   });
   if (found != entry.rasters.end()) {
     (*found)->last_frame = frame_;
     return *found;
   }
-  auto raster = std::make_shared<Raster>(Raster{.size = like.size,
-                                                .tint = like.tint,
-                                                .mirrored_x = like.mirrored_x,
-                                                .mirrored_y = like.mirrored_y,
-                                                .last_frame = frame_});
-  if (like.tint == kUntinted) {
+  auto raster = std::make_shared<Raster>(Raster{.size = size, .tint = tint, .last_frame = frame_});
+  if (tint == kUntinted) {
     new_rasters_.push_back({raster, source.rasterize, source.native_size.isValid()});
   } else {
-    Raster plain = like;
-    plain.tint = kUntinted;
-    new_tints_.push_back({raster, Obtain(entry, source, plain)});
+    new_tints_.push_back({raster, Obtain(entry, source, size, kUntinted)});
   }
   entry.rasters.push_back(raster);
   return raster;
@@ -238,8 +221,7 @@ void RasterCache::Collect(const Key* awaited) {
 void RasterCache::MakeRequested() {
   InParallel(new_rasters_.size(), [this](std::size_t index) {
     const NewRaster& job = new_rasters_[index];
-    Raster& raster = *job.raster;
-    Trim(raster, job.rasterize(raster.size).mirrored(raster.mirrored_x, raster.mirrored_y), job.is_bitmap);
+    Trim(*job.raster, job.rasterize(job.raster->size), job.is_bitmap);
   });
   InParallel(new_tints_.size(),
              [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); });

@@ -35,9 +35,6 @@ struct Raster {
   QPoint offset{};
   /// Paint reaches the image's edge, which therefore needs antialiasing when turned.
   bool hard_edges = false;
-  /// Made mirrored, for a copy that is shown flipped: Qt would resample a picture drawn flipped.
-  bool mirrored_x = false;
-  bool mirrored_y = false;
   std::uint64_t last_frame = 0;
 };
 
@@ -99,8 +96,7 @@ class RasterCache {
 
   QSize ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement);
   bool ShouldSnap(const Entry& entry, const QTransform& placement);
-  /// `like` gives the size, the tint and the mirroring.
-  std::shared_ptr<Raster> Obtain(Entry& entry, const RasterSource& source, const Raster& like);
+  std::shared_ptr<Raster> Obtain(Entry& entry, const RasterSource& source, QSize size, QRgb tint);
   /// Hands finished prefetches to their entries, first waiting for that of `awaited` if it is running.
   void Collect(const Key* awaited = nullptr);
   void StartPrefetches();
