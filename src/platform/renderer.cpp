@@ -15,7 +15,7 @@ bool CanDraw(const RenderTarget& target) {
 }  // namespace
 
 struct Renderer::State {
-  explicit State(std::size_t cache_bytes) : cache(cache_bytes) {}
+  explicit State(std::size_t cache_bytes) : cache(cache_bytes), screens_budget(cache_bytes == 0) {}
 
   Image Render(const DrawList& list, const RenderTarget& target, bool still) {
     const QSize size(target.width, target.height);
@@ -38,6 +38,11 @@ struct Renderer::State {
     const QTransform to_target =
         QTransform::fromTranslate(-view.x(), -view.y()) *
         QTransform::fromScale(size.width() / view.width(), size.height() / view.height());
+    last_view = to_target;
+    last_size = size;
+    if (screens_budget && !still) {
+      cache.SetBudget(std::size_t(size.width()) * size.height() * sizeof(QRgb) * kCachedScreens);
+    }
     const PaintPlan plan = PlanPainting(list, to_target, size, cache);
     cache.MakeRequested();
     Paint(plan, ToQt(target.background), image);
@@ -46,6 +51,10 @@ struct Renderer::State {
 
   RasterCache cache;
   QImage last_frame;
+  /// Of the last frame.
+  QTransform last_view;
+  QSize last_size;
+  bool screens_budget;
 };
 
 Renderer::Renderer(std::size_t cache_bytes) : state_(std::make_unique<State>(cache_bytes)) {}
@@ -65,8 +74,14 @@ void Renderer::RenderFrameInto(const DrawList& list, const RenderTarget& target,
   state_->Draw(list, target, false, image);
 }
 
+void Renderer::Prefetch(const DrawList& unseen) {
+  if (state_->last_size.isEmpty()) return;
+  PlanAhead(unseen, state_->last_view, state_->last_size, state_->cache);
+}
+
 bool Renderer::IsSettled() const { return state_->cache.IsSettled(); }
 std::size_t Renderer::CachedBytes() const { return state_->cache.Bytes(); }
 std::size_t Renderer::RasterizedCount() const { return state_->cache.RasterizedCount(); }
+std::size_t Renderer::FrameRasterizedCount() const { return state_->cache.FrameRasterizedCount(); }
 
 }  // namespace lyrabee::platform

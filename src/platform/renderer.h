@@ -24,9 +24,12 @@ struct RenderTarget {
 /// which they appear and kept within a memory budget. It costs nothing until it draws.
 class Renderer {
  public:
-  static constexpr std::size_t kDefaultCacheBytes = std::size_t{48} << 20;
+  /// Without a budget of its own, the cache holds as many pixels as this many frames of the size drawn:
+  /// enough for a scene's layers and what it holds ready to show.
+  static constexpr int kCachedScreens = 10;
 
-  explicit Renderer(std::size_t cache_bytes = kDefaultCacheBytes);
+  /// 0: `kCachedScreens` frames.
+  explicit Renderer(std::size_t cache_bytes = 0);
   ~Renderer();
 
   /// A still picture: everything is sharp, and the result does not depend on earlier calls.
@@ -37,12 +40,17 @@ class Renderer {
   /// The same frame painted straight into the caller's opaque pixels: `target.width` by `target.height` of
   /// `PixelFormat::kBgrx`, rows `stride` bytes apart. The background must be opaque.
   void RenderFrameInto(const DrawList& list, const RenderTarget& target, std::uint8_t* pixels, int stride);
+  /// Makes in the background, a few at a time, what `unseen` would need if it came onto the screen of the
+  /// last frame as it stands: for what a scene holds but does not show yet. Its work never holds up a frame.
+  void Prefetch(const DrawList& unseen);
   /// False when the last frame held something that drawing the same list once more would sharpen.
   bool IsSettled() const;
 
   std::size_t CachedBytes() const;
   /// How many pictures and texts have been rasterised so far.
   std::size_t RasterizedCount() const;
+  /// How many of them the last frame waited for.
+  std::size_t FrameRasterizedCount() const;
 
  private:
   struct State;

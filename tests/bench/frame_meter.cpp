@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/canvas.h"
+#include "engine/drawing_ahead.h"
 #include "platform/renderer.h"
 #include "support/temp_dir.h"
 
@@ -13,7 +14,7 @@ Rows WithDriver(const std::function<Rows(driver::Driver&)>& play) {
   return play(driver);
 }
 
-Timings MeasureFrames(driver::Driver& driver, const std::function<void()>& play) {
+FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& play) {
   platform::DrawList shown;
   const auto draw = [&] {
     platform::DrawList list = CollectDrawList(App::Root());
@@ -21,18 +22,28 @@ Timings MeasureFrames(driver::Driver& driver, const std::function<void()>& play)
     shown = std::move(list);
     AppRenderer().RenderFrame(shown);
   };
-  draw();  // A window would have been showing the screen already.
+  // As the window does after each frame.
+  const auto frame = [&] {
+    draw();
+    DrawAhead();
+  };
+  frame();  // A window would have been showing the screen already.
 
-  Timings frames;
-  const auto watch =
-      driver.EachFrame([&] { frames.Add(driver.LastStepMilliseconds() + Milliseconds(draw)); });
+  FrameTimings frames;
+  const auto watch = driver.EachFrame([&] {
+    const double step = driver.LastStepMilliseconds();
+    const double drawn = Milliseconds(frame);
+    frames.Add(step + drawn);
+    frames.most_rasterized = std::max(frames.most_rasterized, AppRenderer().FrameRasterizedCount());
+  });
   play();
   return frames;
 }
 
-Rows FrameRows(const std::string& name, const Timings& frames, double limit) {
+Rows FrameRows(const std::string& name, const FrameTimings& frames, double limit) {
   return {{name + ": 99% of frames within", frames.Percentile(99), "ms", limit},
-          {name + ": slowest frame", frames.Worst(), "ms", kSlowestFrame}};
+          {name + ": slowest frame", frames.Worst(), "ms", kSlowestFrame},
+          {name + ": most rasterised in one frame", double(frames.most_rasterized), "", std::nullopt}};
 }
 
 }  // namespace lyrabee::bench
