@@ -15,7 +15,8 @@ bool CanDraw(const RenderTarget& target) {
 }  // namespace
 
 struct Renderer::State {
-  explicit State(std::size_t cache_bytes) : cache(cache_bytes), screens_budget(cache_bytes == 0) {}
+  explicit State(std::size_t cache_bytes)
+      : cache(cache_bytes == 0 ? kDefaultCacheBytes : cache_bytes), screens_budget(cache_bytes == 0) {}
 
   Image Render(const DrawList& list, const RenderTarget& target, bool still) {
     const QSize size(target.width, target.height);
@@ -38,10 +39,13 @@ struct Renderer::State {
     const QTransform to_target =
         QTransform::fromTranslate(-view.x(), -view.y()) *
         QTransform::fromScale(size.width() / view.width(), size.height() / view.height());
-    last_view = to_target;
-    last_size = size;
-    if (screens_budget && !still) {
-      cache.SetBudget(std::size_t(size.width()) * size.height() * sizeof(QRgb) * kCachedScreens);
+    if (!still) {
+      last_view = to_target;
+      last_size = size;
+      if (screens_budget) {
+        cache.SetBudget(std::max(kDefaultCacheBytes,
+                                 std::size_t(size.width()) * size.height() * sizeof(QRgb) * kCachedScreens));
+      }
     }
     const PaintPlan plan = PlanPainting(list, to_target, size, cache);
     cache.MakeRequested();
@@ -51,7 +55,7 @@ struct Renderer::State {
 
   RasterCache cache;
   QImage last_frame;
-  /// Of the last frame.
+  /// Of the last moving frame.
   QTransform last_view;
   QSize last_size;
   bool screens_budget;

@@ -24,11 +24,12 @@ struct RenderTarget {
 /// which they appear and kept within a memory budget. It costs nothing until it draws.
 class Renderer {
  public:
-  /// Without a budget of its own, the cache holds as many pixels as this many frames of the size drawn:
-  /// enough for a scene's layers and what it holds ready to show.
+  static constexpr std::size_t kDefaultCacheBytes = std::size_t{48} << 20;
+  /// Without a budget of its own, the cache holds `kDefaultCacheBytes`, or as many pixels as this many
+  /// frames of the size drawn if that is more: enough for a scene's layers and what it holds ready to show.
   static constexpr int kCachedScreens = 10;
 
-  /// 0: `kCachedScreens` frames.
+  /// 0: as above.
   explicit Renderer(std::size_t cache_bytes = 0);
   ~Renderer();
 

@@ -257,6 +257,7 @@ void RasterCache::Prefetch(const RasterSource& source, const QTransform& placeme
 }
 
 void RasterCache::StartPrefetches() {
+  Collect();  // which makes room
   const auto pixels = [](QSize size) { return std::size_t(size.width()) * size.height(); };
   std::stable_sort(wanted_.begin(), wanted_.end(), [&](const Wanted& a, const Wanted& b) {
     return a.shown != b.shown ? a.shown : pixels(a.size) > pixels(b.size);
@@ -323,7 +324,6 @@ void RasterCache::MakeRequested() {
 void RasterCache::EndFrame() {
   // A colour tween makes a tinted copy a frame; they are cheap to make again.
   constexpr std::uint64_t kMaxIdleTintFrames = 10;
-  Collect();
   StartPrefetches();
   std::erase_if(entries_, [this](const auto& item) {
     const bool awaited = std::any_of(prefetched_.begin(), prefetched_.end(),
