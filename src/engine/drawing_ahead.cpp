@@ -9,8 +9,6 @@
 namespace lyrabee {
 namespace {
 
-constexpr Affine kFlipY = Affine::Scaling({1, -1});
-constexpr Affine kScreenFromWorld = Affine::Translation(kDesignSize / 2) * kFlipY;
 /// How often the tree is looked through once a scene stands: a quarter of a second.
 constexpr int kFramesBetweenLooks = 15;
 
@@ -29,7 +27,7 @@ void Collect(const Node& node, const Affine& parent_to_screen, bool parent_shown
   const bool shown =
       parent_shown && node.IsActive() && node.Alpha() > 0 && node.LocalTransform().Determinant() != 0;
   const Affine to_screen = parent_to_screen * ShownTransform(node);
-  Canvas canvas(list, to_screen * kFlipY, 1);
+  Canvas canvas(list, to_screen * kYDown, 1);
   for (const auto& component : node.Components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
     if (graphic && !(shown && component->IsEnabled() && graphic->Tint().a > 0)) graphic->Draw(canvas);
