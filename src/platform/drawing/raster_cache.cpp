@@ -174,6 +174,7 @@ QSize RasterCache::StandIn(Entry& entry, const Key& key, const RasterSource& sou
     return std::max(qreal(exact.width()) / of.width(), qreal(exact.height()) / of.height());
   };
   // Shrinking shows far less than stretching: the smallest that is stretched little, else the largest.
+  // Shrunk more than twice it shimmers, which is fine only until the right size is made.
   QSize best;
   for (const auto& raster : entry.rasters) {
     const QSize have = raster->size;
@@ -187,7 +188,8 @@ QSize RasterCache::StandIn(Entry& entry, const Key& key, const RasterSource& sou
   settled_ = false;
   // Something on the move makes do with what fits; for the rest the right size is made behind the frames.
   const bool moving = size != exact;
-  if ((!moving || stretch(best) > kMaxStretch) && !IsRunning(key)) Want(key, source, size, true);
+  const bool fits = stretch(best) <= kMaxStretch && stretch(best) >= 1 / kMaxShrink;
+  if ((!moving || !fits) && !IsRunning(key)) Want(key, source, size, true);
   return best;
 }
 
@@ -300,6 +302,7 @@ void RasterCache::Collect(const Key* awaited) {
     job.done.wait();
     const auto entry = entries_.find(job.key);
     if (entry != entries_.end() && !entry->second.identity.expired() && !Has(job.key, job.raster->size)) {
+      job.raster->last_frame = frame_;  // new, and not to be taken for the least used
       entry->second.rasters.push_back(std::move(job.raster));
       ++rasterized_count_;
     }
