@@ -143,6 +143,16 @@ TEST(Renderer, RasterisesAGrowingPictureAFewTimesBehindTheFramesAndEndsSharp) {
   }
 }
 
+TEST(Renderer, SettlesOnWhatWasMadeBehindTheFramesThoughItsBudgetIsFull) {
+  const VectorImage disc = Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/>");
+  const auto shown = [&](float side) { return DrawList{{DrawPicture{disc, {0, 0, side, side}}}}; };
+  Renderer renderer(200 * 200 * 4);
+  renderer.RenderFrame(shown(200), kSquare);
+  const DrawList rest = shown(190);
+  EXPECT_TRUE(SamePixels(DrawUntilSettled(renderer, rest), Renderer().Render(rest, kSquare)));
+  EXPECT_TRUE(renderer.IsSettled());
+}
+
 TEST(Renderer, ShrinksABitmapShownSmallerOnceItComesToRest) {
   const Image bitmap = Quarters().Rasterize(240, 240);
   const auto shown = [&](float side) { return DrawList{{DrawPicture{bitmap, {0, 0, side, side}}}}; };
