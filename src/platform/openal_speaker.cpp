@@ -36,13 +36,12 @@ struct OpenAlSpeaker::Device {
   }
 
   static std::unique_ptr<Device> Open(Output output) {
-    static constexpr std::array<ALCint, 7> kMemoryFormat = {ALC_FORMAT_CHANNELS_SOFT,
-                                                            ALC_STEREO_SOFT,
-                                                            ALC_FORMAT_TYPE_SOFT,
-                                                            ALC_SHORT_SOFT,
-                                                            ALC_FREQUENCY,
-                                                            kOutputFrequency,
-                                                            0};
+    // Nobody hears a mix in memory, so it is spared the limiter that keeps loud sounds from clipping,
+    // which costs as much as the mixing itself.
+    static constexpr std::array<ALCint, 9> kMemoryFormat = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_SHORT_SOFT,           ALC_FREQUENCY,   kOutputFrequency,
+        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     SilenceOpenAl();
     auto opened = std::make_unique<Device>();
     opened->in_memory = output == Output::kMemory;

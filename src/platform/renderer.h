@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -20,6 +21,16 @@ struct RenderTarget {
   Color background{0, 0, 0, 1};
 };
 
+/// A rectangle of a target's pixels.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelRect&) const = default;
+};
+
 /// Turns draw lists into images, on several threads. Vector pictures and text are rasterised at the size at
 /// which they appear and kept within a memory budget. It costs nothing until it draws.
 class Renderer {
@@ -29,8 +40,16 @@ class Renderer {
   /// frames of the size drawn if that is more: enough for a scene's layers and what it holds ready to show.
   static constexpr int kCachedScreens = 10;
 
-  /// 0: as above.
-  explicit Renderer(std::size_t cache_bytes = 0);
+  /// How moving frames treat a raster that is not made yet.
+  enum class Pace {
+    /// A frame never waits for what a raster of another size can stand in for: the window's.
+    kLive,
+    /// Each frame waits for its rasters, so that it is sharp and the same on every run: a film's.
+    kPatient,
+  };
+
+  /// A `cache_bytes` of 0: as above.
+  explicit Renderer(std::size_t cache_bytes = 0, Pace pace = Pace::kLive);
   ~Renderer();
 
   /// A still picture: everything is sharp, and the result does not depend on earlier calls.
@@ -41,6 +60,14 @@ class Renderer {
   /// The same frame painted straight into the caller's opaque pixels: `target.width` by `target.height` of
   /// `PixelFormat::kBgrx`, rows `stride` bytes apart. The background must be opaque.
   void RenderFrameInto(const DrawList& list, const RenderTarget& target, std::uint8_t* pixels, int stride);
+  /// Plans a frame for `PaintChangesInto` and tells which rectangles of the target it changes from the last
+  /// frame painted that way, or nothing when it looks the same. `kept` says that the target still holds
+  /// that frame; without it, or after a change of size, view or background, the whole target changes. The
+  /// list must stay as it is until the frame is painted.
+  std::vector<PixelRect> PlanChanges(const DrawList& list, const RenderTarget& target, bool kept);
+  /// Paints the planned frame's changes into pixels like those of `RenderFrameInto`, which hold the last
+  /// frame painted this way where they do not change.
+  void PaintChangesInto(std::uint8_t* pixels, int stride);
   /// Makes in the background, a few at a time, what `unseen` would need if it came onto the screen of the
   /// last frame as it stands: for what a scene holds but does not show yet. Its work never holds up a frame.
   void Prefetch(const DrawList& unseen);

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QInputMethodQueryEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QTimer>
@@ -58,16 +59,31 @@ class Window::Surface final : public QRasterWindow {
     const QSize size = (Screen().size() * devicePixelRatio()).boundedTo(kDesign);
     const bool same = size == frame_size_ && list == shown_ && sharp_;
     if (same || !isExposed()) return false;
+    const bool kept = holds_frame_ && size == frame_size_ && StoreSize() == store_size_;
     shown_ = std::move(list);
     frame_size_ = size;
+    const std::vector<PixelRect> changed = renderer.PlanChanges(
+        shown_, {.width = size.width(), .height = size.height(), .background = kLetterbox}, kept);
+    sharp_ = renderer.IsSettled();
+    if (changed.empty()) return false;
+    // Only the changed part of a frame painted straight into the store goes to the screen.
+    if (kept && straight_) {
+      const qreal ratio = devicePixelRatio();
+      const QPointF origin = Screen().topLeft();
+      for (const PixelRect& rect : changed) {
+        update(QRectF(origin + QPointF(rect.x, rect.y) / ratio, QSizeF(rect.width, rect.height) / ratio)
+                   .toAlignedRect());
+      }
+    } else {
+      update();
+    }
     // An update alone would be painted some milliseconds later, at an uneven pace.
     drawing_with_ = &renderer;
-    sharp_ = false;  // until it is painted
-    update();
+    holds_frame_ = false;  // until it is painted
     QEvent paint_now(QEvent::UpdateRequest);
     QRasterWindow::event(&paint_now);
     drawing_with_ = nullptr;
-    sharp_ = sharp_ && renderer.IsSettled();
+    sharp_ = sharp_ && holds_frame_;
     return true;
   }
 
@@ -106,13 +122,14 @@ class Window::Surface final : public QRasterWindow {
     query.setValue(Qt::ImCursorRectangle, to_window.mapRect(ToQt(text_field_.value_or(Rect{}))));
   }
 
-  void paintEvent(QPaintEvent* /*event*/) override {
+  QSize StoreSize() const { return size() * devicePixelRatio(); }
+
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect screen = frame_size_.isEmpty() ? QRect() : Screen();
-    for (const QRect& bar : QRegion(0, 0, width(), height()) - screen)
-      painter.fillRect(bar, ToQt(kLetterbox));
+    for (const QRect& bar : event->region() - screen) painter.fillRect(bar, ToQt(kLetterbox));
     const QRect in_store(screen.topLeft() * devicePixelRatio(), frame_size_);
     auto* const store = dynamic_cast<QImage*>(painter.paintEngine()->paintDevice());
     // An opaque window's store is often kept with an alpha channel, which opaque pixels fill alike.
@@ -122,30 +139,46 @@ class Window::Surface final : public QRasterWindow {
          (store->format() == QImage::Format_ARGB32_Premultiplied && !format().hasAlpha()));
     const bool straight =
         opaque_store && store->rect().contains(in_store) && screen.size() * devicePixelRatio() == frame_size_;
+    const bool store_kept = store != nullptr && store->size() == store_size_;
+    store_size_ = store != nullptr ? store->size() : QSize();
+    if (!store_kept && straight_) holds_frame_ = false;
     if (drawing_with_ == nullptr) {
       // Shown again as it stands: the store keeps what was painted into it while its size stays.
-      if (!straight || store->size() != store_size_) {
-        if (picture_) painter.drawImage(screen, ToQt(picture_));
-        sharp_ = sharp_ && picture_;
+      if (!straight || !store_kept || !straight_) {
+        if (!picture_.isNull()) painter.drawImage(screen, picture_);
+        sharp_ = sharp_ && !picture_.isNull();
       }
       return;
     }
-    sharp_ = true;
     if (straight) {
       // Straight into the window's own pixels, which saves copying each frame.
+      std::uint8_t* const pixels = store->scanLine(in_store.y()) + in_store.x() * sizeof(QRgb);
+      const auto stride = static_cast<int>(store->bytesPerLine());
+      if (store_kept && straight_) {
+        drawing_with_->PaintChangesInto(pixels, stride);
+        holds_frame_ = true;
+      } else {
+        // The store changed since the frame was planned: all of it is painted, and shown by the next update.
+        drawing_with_->RenderFrameInto(
+            shown_, {.width = in_store.width(), .height = in_store.height(), .background = kLetterbox},
+            pixels, stride);
+        update();
+      }
+      straight_ = true;
       picture_ = {};
-      store_size_ = store->size();
-      drawing_with_->RenderFrameInto(
-          shown_, {.width = in_store.width(), .height = in_store.height(), .background = kLetterbox},
-          store->scanLine(in_store.y()) + in_store.x() * sizeof(QRgb),
-          static_cast<int>(store->bytesPerLine()));
       return;
     }
-    store_size_ = {};
-    picture_ = {};  // lets the renderer paint over it
-    picture_ = drawing_with_->RenderFrame(
-        shown_, {.width = frame_size_.width(), .height = frame_size_.height(), .background = kLetterbox});
-    painter.drawImage(screen, ToQt(picture_));
+    if (picture_.size() == frame_size_ && !straight_) {
+      drawing_with_->PaintChangesInto(picture_.bits(), static_cast<int>(picture_.bytesPerLine()));
+      holds_frame_ = true;
+    } else {
+      picture_ = QImage(frame_size_, QImage::Format_RGB32);
+      drawing_with_->RenderFrameInto(
+          shown_, {.width = frame_size_.width(), .height = frame_size_.height(), .background = kLetterbox},
+          picture_.bits(), static_cast<int>(picture_.bytesPerLine()));
+    }
+    straight_ = false;
+    painter.drawImage(screen, picture_);
   }
 
   QEventLoop loop_;
@@ -154,10 +187,13 @@ class Window::Surface final : public QRasterWindow {
   QSize frame_size_;
   /// Set while a new frame is being painted.
   Renderer* drawing_with_ = nullptr;
-  /// The frame, when it could not be painted straight into the window's store.
-  Image picture_;
-  /// The store's size when the frame was painted straight into it.
+  /// The frame, when it cannot be painted straight into the window's store.
+  QImage picture_;
+  /// Whether the last frame was painted straight into the store, and the store's size then.
+  bool straight_ = false;
   QSize store_size_;
+  /// Whether the store or `picture_` holds the frame that the renderer painted last.
+  bool holds_frame_ = false;
   bool sharp_ = true;
   std::optional<Rect> text_field_;
 };

@@ -1,5 +1,8 @@
 #include "bench/frame_meter.h"
 
+#include <ctime>
+#include <vector>
+
 #include "engine/app.h"
 #include "engine/canvas.h"
 #include "engine/drawing_ahead.h"
@@ -15,12 +18,19 @@ Rows WithDriver(const std::function<Rows(driver::Driver&)>& play) {
 }
 
 FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& play) {
+  // As the window does: into pixels that keep the last frame, where only what changed is painted.
+  const platform::RenderTarget target;
+  const int stride = target.width * 4;
+  std::vector<std::uint8_t> pixels(std::size_t{4} * target.width * target.height);
+  bool kept = false;
   platform::DrawList shown;
   const auto draw = [&] {
     platform::DrawList list = CollectDrawList(App::Root());
     if (list == shown && AppRenderer().IsSettled()) return;
     shown = std::move(list);
-    AppRenderer().RenderFrame(shown);
+    if (!AppRenderer().PlanChanges(shown, target, kept).empty())
+      AppRenderer().PaintChangesInto(pixels.data(), stride);
+    kept = true;
   };
   // As the window does after each frame.
   const auto frame = [&] {
@@ -39,6 +49,8 @@ FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& 
   play();
   return frames;
 }
+
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 Rows FrameRows(const std::string& name, const FrameTimings& frames, double limit) {
   return {{name + ": 99% of frames within", frames.Percentile(99), "ms", limit},

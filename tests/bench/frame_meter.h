@@ -27,6 +27,9 @@ struct FrameTimings : Timings {
 };
 FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& play);
 
+/// What this process has used of the processor so far, on all its threads.
+double ProcessorSeconds();
+
 /// The most that any frame of play may take, in milliseconds: a child sees a longer one as a stutter.
 inline constexpr double kSlowestFrame = 50;
 

@@ -12,6 +12,9 @@ using namespace Container;
 using State = Container_Main_State;
 
 constexpr double kLongestStall = 150;
+constexpr double kIdleSeconds = 5;
+/// Of a core, for a screen that nobody touches.
+constexpr double kStillScreenShare = 2;
 
 const Area kMaps("maps", [] {
   return WithDriver([](driver::Driver& app) {
@@ -29,12 +32,16 @@ const Area kMaps("maps", [] {
     const auto watch = [&](const std::string& name, const std::function<void()>& play) {
       for (const Row& row : FrameRows(name, MeasureFrames(app, play))) rows.push_back(row);
     };
-    const auto idle = [&] { app.Wait(5); };
+    const auto idle = [&] { app.Wait(kIdleSeconds); };
 
     OpenLesson(app, 1, 1, 1);
     MeasureFrames(app, [&] { app.Wait(0.2); });
     change("the main map, from an activity", [] { CommonUI::Instance().MoveHome(State::MainMap); });
+    const double before = ProcessorSeconds();
     watch("main map", idle);
+    // Its idle motion goes on, but only what moves is painted.
+    rows.push_back({"main map: processor time of its frames while nobody touches it",
+                    (ProcessorSeconds() - before) / kIdleSeconds * 100, "% core", kStillScreenShare});
     for (int step = 1; step <= GLOBAL::MAX_STEP_COUNT; ++step) {
       const std::string name = "lesson map " + std::to_string(step);
       open(name, State::LessonMap, {.step = step});

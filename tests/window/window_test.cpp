@@ -77,6 +77,22 @@ TEST(RealWindow, LetterboxesItsPictureAndTakesRealClicksAndText) {
   EXPECT_NE(display.PixelAt(480, 479), 0xFF0000);
   EXPECT_FALSE(frame()) << "an unchanged screen was drawn again";
 
+  // Only what changes is painted and shown, and a square that moves leaves nothing behind it.
+  const auto with_square = [&](float x) {
+    DrawList list = red_corner;
+    list.push_back({DrawRect{{x, 600, 100, 100}, Color::Hex(0x00FF00)}});
+    return list;
+  };
+  constexpr std::uint32_t kGreen = 0x00FF00;
+  constexpr std::uint32_t kBackground = 0x241A3A;
+  ASSERT_TRUE(RunUntil(
+      window, [&] { return window.Show(with_square(100), renderer), display.PixelAt(75, 535) == kGreen; }));
+  ASSERT_TRUE(RunUntil(
+      window, [&] { return window.Show(with_square(1000), renderer), display.PixelAt(525, 535) == kGreen; }));
+  EXPECT_EQ(display.PixelAt(75, 535), kBackground);
+  EXPECT_EQ(display.PixelAt(479, 479), 0xFF0000);
+  EXPECT_FALSE(window.Show(with_square(1000), renderer));
+
   window.SetTextField(Rect{0, 0, 400, 100});
   xdotool({"mousemove", "100", "260", "mousedown", "1", "mousemove", "480", "480", "mouseup", "1", "click",
            "3", "click", "4"});

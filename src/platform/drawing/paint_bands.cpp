@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/drawing/damage.h"
 #include "platform/drawing/paint_plan.h"
 #include "platform/drawing/parallel.h"
 #include "platform/drawing/qt_types.h"
@@ -11,6 +12,8 @@ namespace {
 /// A band of a 1080p frame stays in a core's cache while its layers go on. Bands do not depend on the
 /// number of threads, and so neither does the picture.
 constexpr int kBandHeight = 68;
+/// A change smaller than this many pixels squared is painted on the calling thread.
+constexpr int kSmallChange = 320;
 
 QPainterPath OutlineOf(const Shape& shape) {
   QPainterPath path;
@@ -61,13 +64,16 @@ bool Hides(const PaintStep& step, const QRect& area) {
 /// Paints steps onto an image that stands for one area of the target.
 class AreaPainter {
  public:
-  AreaPainter(const PaintPlan& plan, QImage& image, const QRect& area)
+  /// The image's top left stands for `origin` in the target, and nothing outside `area` is painted.
+  AreaPainter(const PaintPlan& plan, QImage& image, QPoint origin, const QRect& area)
       : plan_(plan),
         painter_(&image),
-        from_target_(QTransform::fromTranslate(-area.x(), -area.y())),
+        from_target_(QTransform::fromTranslate(-origin.x(), -origin.y())),
+        whole_(origin, image.size()),
         area_(area) {
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     painter_.setPen(Qt::NoPen);
+    if (area != QRect(origin, image.size())) painter_.setClipRect(area.translated(-origin));
   }
 
   void PaintSteps(std::size_t begin, std::size_t end) {
@@ -146,21 +152,25 @@ class AreaPainter {
       painter_.restore();
       return;
     }
-    // Qt's clips have jagged edges, so the content goes on a layer that then fills the outline.
-    QImage layer = ClearImage(inside.size());
-    AreaPainter(plan_, layer, inside).PaintSteps(first, clip.end);
+    // Qt's clips have jagged edges, so the content goes on a layer that then fills the outline. The layer
+    // and the outline are the same whichever part of the image is painted, which keeps their pixels alike.
+    const QRect layered = step.bounds & whole_;
+    QImage layer = ClearImage(layered.size());
+    AreaPainter(plan_, layer, layered.topLeft(), layered).PaintSteps(first, clip.end);
     QBrush content(layer);
-    content.setTransform(QTransform::fromTranslate(inside.x(), inside.y()));
+    content.setTransform(QTransform::fromTranslate(layered.x(), layered.y()));
     Prepare({}, 1, true);
     painter_.save();
     painter_.setClipRect(inside, Qt::IntersectClip);
-    painter_.fillPath(OutlineWithin(clip.shape, inside), content);
+    painter_.fillPath(OutlineWithin(clip.shape, layered), content);
     painter_.restore();
   }
 
   const PaintPlan& plan_;
   QPainter painter_;
   QTransform from_target_;
+  /// What the image stands for.
+  QRect whole_;
   /// What can be reached through the open clips.
   QRect area_;
 };
@@ -178,18 +188,39 @@ std::optional<std::size_t> LastCover(const PaintPlan& plan, const QRect& area) {
 
 }  // namespace
 
-void Paint(const PaintPlan& plan, QColor background, QImage& image) {
+void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area) {
   uchar* const pixels = image.bits();
   const QImage& whole = image;
-  InParallel((whole.height() + kBandHeight - 1) / kBandHeight, [&](std::size_t index) {
-    const QRect area =
-        QRect(0, static_cast<int>(index) * kBandHeight, whole.width(), kBandHeight) & whole.rect();
-    QImage band(pixels + area.y() * whole.bytesPerLine(), area.width(), area.height(), whole.bytesPerLine(),
-                whole.format());
-    const std::optional<std::size_t> cover = LastCover(plan, area);
-    if (!cover) band.fill(background);
-    AreaPainter(plan, band, area).PaintSteps(cover.value_or(0), plan.size());
-  });
+  // The pixel that filling the whole image would give, so that a part filled alone matches.
+  QImage sample(1, 1, whole.format());
+  sample.fill(background);
+  const QRgb fill = *reinterpret_cast<const QRgb*>(sample.constBits());
+  std::vector<QRect> bands;
+  for (int top = 0; top < whole.height(); top += kBandHeight) {
+    const QRect band = QRect(0, top, whole.width(), kBandHeight) & whole.rect();
+    if (area.intersects(band)) bands.push_back(band);
+  }
+  const auto paint_band = [&](const QRect& band) {
+    QImage strip(pixels + band.y() * whole.bytesPerLine(), band.width(), band.height(), whole.bytesPerLine(),
+                 whole.format());
+    for (const QRect& part : area& band) {
+      const std::optional<std::size_t> cover = LastCover(plan, part);
+      if (!cover) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+          auto* const row = reinterpret_cast<QRgb*>(strip.scanLine(y - band.y()));
+          std::fill(row + part.left(), row + part.right() + 1, fill);
+        }
+      }
+      AreaPainter(plan, strip, band.topLeft(), part).PaintSteps(cover.value_or(0), plan.size());
+    }
+  };
+  // A small change, such as a twinkle or a swinging bell, costs less than waking other threads would; and
+  // Qt fans out only the fills of more rows than a band has.
+  if (AreaOf(area) < qint64{kSmallChange} * kSmallChange) {
+    for (const QRect& band : bands) paint_band(band);
+    return;
+  }
+  InParallel(bands.size(), [&](std::size_t index) { paint_band(bands[index]); });
 }
 
 }  // namespace lyrabee::platform

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QTransform>
 #include <variant>
 #include <vector>
@@ -64,7 +65,7 @@ PaintPlan PlanPainting(const DrawList& list, const QTransform& view, QSize targe
 /// Asks the cache to make ahead of time the rasters of all that the list draws, wherever it stands.
 void PlanAhead(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache);
 
-/// Paints the whole image, in bands on several threads.
-void Paint(const PaintPlan& plan, QColor background, QImage& image);
+/// Paints the given area of the image afresh, in bands on several threads.
+void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area);
 
 }  // namespace lyrabee::platform

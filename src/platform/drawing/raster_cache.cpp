@@ -159,7 +159,7 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
 
 QSize RasterCache::StandIn(Entry& entry, const Key& key, const RasterSource& source, QSize size,
                            QSize exact) {
-  if (still_ || Has(key, size)) return size;
+  if (still_ || patient_ || Has(key, size)) return size;
   if (entry.rasters.empty() && IsRunning(key)) Collect(&key);  // nothing else to show
   if (entry.rasters.empty()) {
     if (qreal(size.width()) * size.height() <= kLargePixels || source.native_size.isValid()) return size;

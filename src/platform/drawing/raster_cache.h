@@ -55,7 +55,8 @@ struct PlacedRaster {
 /// first shown from a quarter of its pixels, and as sharp a few frames later.
 class RasterCache {
  public:
-  explicit RasterCache(std::size_t budget) : budget_(budget) {}
+  /// `patient`: no frame is drawn from a stand-in that waits for its own size.
+  explicit RasterCache(std::size_t budget, bool patient = false) : budget_(budget), patient_(patient) {}
   /// In bytes of pixels.
   void SetBudget(std::size_t budget) { budget_ = budget; }
 
@@ -123,6 +124,7 @@ class RasterCache {
   void Evict();
 
   std::size_t budget_;
+  bool patient_;
   std::map<Key, Entry> entries_;
   std::vector<Prefetched> prefetched_;
   struct Wanted {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRegion>
+#include <deque>
+
+#include "platform/drawing/paint_plan.h"
+
+// Which pixels a frame changes from the one before it, so that only they are painted again.
+
+namespace lyrabee::platform {
+
+/// The plan of the frame that the target holds, kept to be compared with the next one.
+class PaintedFrame {
+ public:
+  PaintedFrame() = default;
+  /// Takes copies of the meshes, whose draw list may go before the next frame.
+  explicit PaintedFrame(PaintPlan plan);
+
+  const PaintPlan& Plan() const { return plan_; }
+
+ private:
+  PaintPlan plan_;
+  std::deque<DrawMesh> meshes_;
+};
+
+/// The pixels where `now` may differ from `before`, or nothing when they show the same.
+///
+/// A step that is painted alike in both, in the same order, under equal clips, leaves its pixels as they
+/// were; every other step's bounds, old and new, are changed. A change that meets a stretched, turned or
+/// antialiased step takes in that step's rows from side to side, since Qt paints such a step a little
+/// differently when its rows are cut short.
+QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now);
+
+/// How many pixels the region covers.
+qint64 AreaOf(const QRegion& region);
+
+}  // namespace lyrabee::platform

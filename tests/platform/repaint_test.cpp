@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+#include "platform/renderer.h"
+
+// A frame that paints only what changed must look just like one painted whole.
+
+namespace lyrabee::platform {
+namespace {
+
+constexpr RenderTarget kTarget{.width = 320, .height = 240, .view = {0, 0, 320, 240}};
+constexpr int kStride = kTarget.width * 4 + 12;
+
+VectorImage Svg(const std::string& body) {
+  return VectorImage::FromText("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>" + body +
+                               "</svg>");
+}
+
+/// Something with edges and colours in every quarter, so that a hair's shift shows.
+VectorImage Sprite(const char* colour) {
+  return Svg(std::string("<circle cx='50' cy='50' r='45' fill='") + colour +
+             "'/><path d='M20 20h30v30H20z' fill='#FFF'/><path d='M55 55h25v25H55z' fill='#222'/>");
+}
+
+struct Scene {
+  Image backdrop = Svg("<path d='M0 0h100v100H0z' fill='#8CF'/><path d='M0 60h100v40H0z' fill='#6B4'/>")
+                       .Rasterize(320, 240);
+  VectorImage ball = Sprite("#F80");
+  VectorImage star = Sprite("#FD0");
+  VectorImage leaf = Sprite("#3A5");
+
+  /// Moving, turning, appearing, disappearing, clipped, translucent and reordered commands.
+  DrawList At(int frame) const {
+    const auto t = static_cast<float>(frame);
+    DrawList list{{DrawPicture{backdrop, {0, 0, 320, 240}}}};
+    // Still, but turned: a change that crosses it must take its rows from its left edge.
+    list.push_back({DrawPicture{leaf, Rect::Around({}, {90, 90})},
+                    Affine::Translation({110, 120}) * Affine::Rotation(20)});
+    // Bobbing by less than a pixel a frame, and drifting sideways by a fraction.
+    list.push_back({DrawPicture{ball, {150 + 0.35F * t, 90 + 3 * std::sin(t / 2), 60, 60}}});
+    list.push_back({DrawPicture{star, Rect::Around({}, {40, 40})},
+                    Affine::Translation({260, 60}) * Affine::Rotation(9 * t)});
+    if (frame >= 3 && frame < 7) list.push_back({DrawRect{{30, 150, 80, 50}, Color{1, 0, 0, 0.5F}, 8}});
+    // Two that overlap swap places.
+    const DrawCommand red{DrawRect{{200, 170, 50, 40}, Color{0.9F, 0.1F, 0.1F, 1}}};
+    const DrawCommand blue{DrawRect{{225, 185, 50, 40}, Color{0.1F, 0.2F, 0.9F, 1}}, {}, 0.8F};
+    if (frame % 4 < 2) {
+      list.insert(list.end(), {red, blue});
+    } else {
+      list.insert(list.end(), {blue, red});
+    }
+    // A clipped window with a scrolling picture, and an ellipse inside it whose content fades.
+    list.push_back({PushClip{{10, 10, 90, 70}, 6}});
+    list.push_back({DrawPicture{star, {10 - 2 * t, 10, 50, 50}}});
+    list.push_back({PushClip{.rect = {50, 20, 40, 50}, .ellipse = true}});
+    list.push_back({DrawPicture{ball, {40, 15, 60, 60}}, {}, 0.4F + 0.05F * t});
+    list.push_back({PopClip{}});
+    list.push_back({PopClip{}});
+    // A turned clip whose content moves.
+    list.push_back({PushClip{{-30, -20, 60, 40}}, Affine::Translation({160, 200}) * Affine::Rotation(-15)});
+    list.push_back({DrawPicture{leaf, {-40 + 3 * t, -25, 50, 50}},
+                    Affine::Translation({160, 200}) * Affine::Rotation(-15)});
+    list.push_back({PopClip{}});
+    if (frame == 8)
+      list.push_back({DrawMesh{ball, {{{{280, 150}, {0, 0}}, {{318, 160}, {1, 0}}, {{290, 230}, {0, 1}}}}}});
+    return list;
+  }
+};
+
+bool SamePixels(const std::vector<std::uint8_t>& kept, const Image& whole) {
+  const Image partly =
+      Image::FromPixels(kTarget.width, kTarget.height, kept.data(), kStride, PixelFormat::kBgrx);
+  return std::memcmp(partly.Pixels(), whole.Pixels(), std::size_t(whole.Stride()) * whole.Height()) == 0;
+}
+
+int AreaOf(const std::vector<PixelRect>& rects) {
+  return std::accumulate(rects.begin(), rects.end(), 0,
+                         [](int sum, const PixelRect& rect) { return sum + rect.width * rect.height; });
+}
+
+TEST(Repaint, PaintsOnlyWhatChangedAndMatchesAWholeFrame) {
+  const Scene scene;
+  // Patient, so that both make the same rasters in the same frames.
+  Renderer partly(0, Renderer::Pace::kPatient);
+  Renderer whole(0, Renderer::Pace::kPatient);
+  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
+  for (int frame = 0; frame < 12; ++frame) {
+    const DrawList list = scene.At(frame);
+    const std::vector<PixelRect> changed = partly.PlanChanges(list, kTarget, frame > 0);
+    partly.PaintChangesInto(kept.data(), kStride);
+    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, kTarget))) << "frame " << frame;
+    if (frame == 0) {
+      EXPECT_EQ(changed, (std::vector<PixelRect>{{0, 0, kTarget.width, kTarget.height}}));
+    } else {
+      EXPECT_LT(AreaOf(changed), kTarget.width * kTarget.height * 7 / 10) << "frame " << frame;
+    }
+  }
+}
+
+TEST(Repaint, PaintsNothingWhenNothingChangedAndAllOnAFreshTarget) {
+  const Scene scene;
+  Renderer renderer(0, Renderer::Pace::kPatient);
+  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
+  const DrawList list = scene.At(0);
+  const std::vector<PixelRect> all{{0, 0, kTarget.width, kTarget.height}};
+  EXPECT_EQ(renderer.PlanChanges(list, kTarget, true), all) << "nothing has been painted yet";
+  renderer.PaintChangesInto(kept.data(), kStride);
+  // A picture that is shown at two sizes borrows one raster for both in its first frame.
+  EXPECT_FALSE(renderer.IsSettled());
+  EXPECT_FALSE(renderer.PlanChanges(list, kTarget, true).empty());
+  renderer.PaintChangesInto(kept.data(), kStride);
+  EXPECT_TRUE(renderer.IsSettled());
+  EXPECT_TRUE(renderer.PlanChanges(list, kTarget, true).empty());
+
+  EXPECT_EQ(renderer.PlanChanges(list, kTarget, false), all) << "the target lost the frame";
+  renderer.PaintChangesInto(kept.data(), kStride);
+  RenderTarget dimmed = kTarget;
+  dimmed.background = {0.1F, 0.1F, 0.1F, 1};
+  EXPECT_EQ(renderer.PlanChanges(list, dimmed, true), all);
+  const RenderTarget narrower{.width = 300, .height = 240, .view = kTarget.view};
+  EXPECT_EQ(renderer.PlanChanges(list, narrower, true), (std::vector<PixelRect>{{0, 0, 300, 240}}));
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer.PlanChanges(list, kTarget, true);
+    renderer.PaintChangesInto(kept.data(), kStride);
+  }
+
+  // Something small that appears where nothing is turned or stretched changes only itself.
+  DrawList more = list;
+  more.push_back({DrawRect{{285, 110, 10, 10}, Color{1, 1, 1, 1}}});
+  EXPECT_EQ(renderer.PlanChanges(more, kTarget, true), (std::vector<PixelRect>{{285, 110, 10, 10}}));
+}
+
+}  // namespace
+}  // namespace lyrabee::platform
