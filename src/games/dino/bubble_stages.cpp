@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "core/account/lesson_manager.h"
 #include "core/content/data_manager.h"
 #include "games/dino/dino_control.h"
@@ -163,7 +164,16 @@ void stage2Script::fn_initExample() {
   fn_setQuestionLabel();
 }
 
+bool stage2Script::fn_init(const LessonData& lessonData) {
+  if (!exampleScript::fn_init(lessonData)) return false;
+  for (int position = 0; const WordData& question : listQuestion) {
+    log::Debug("[question = {} : {}]", position++, question.Word);
+  }
+  return true;
+}
+
 void stage2Script::fn_setQuestionLabel() {
+  log::Debug("----highlight : {}", listQuestion.front().Highlight);
   label_question->SetText(
       DataManager::Convert_Highlight(listQuestion.front().Highlight, "FF0000FF", /*IsUGUI=*/false, "FFFFFF"));
 }

@@ -72,6 +72,7 @@ class stage2Script : public exampleScript {
  private:
   Routine fn_correct(Ref<dragObjectScript> bubble) override;
   Routine fn_incorrect(Ref<dragObjectScript> bubble) override;
+  bool fn_init(const Container::LessonData& lessonData) override;
   void fn_initExample() override;
   void fn_setQuestionLabel();
   Routine CoAskNext();

@@ -1,5 +1,7 @@
 #include "games/dino/dino_control.h"
 
+#include "base/log.h"
+
 #include "core/media/sound_manager.h"
 
 namespace lyrabee::gameDino {
@@ -19,7 +21,10 @@ constexpr double kFirstCheerSeconds = 0.8;
 
 }  // namespace
 
-void dinoControlScript::fn_init() { GetNode().SetPosition(ui_.dinoStartPos - Vec2{ui_.approach, 0}); }
+void dinoControlScript::fn_init() {
+  log::Debug("dino init ");
+  GetNode().SetPosition(ui_.dinoStartPos - Vec2{ui_.approach, 0});
+}
 
 void dinoControlScript::talkDino(bool flag) { ui_.poses->Play(flag ? "talk" : "idle"); }
 

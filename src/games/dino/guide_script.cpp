@@ -1,5 +1,7 @@
 #include "games/dino/guide_script.h"
 
+#include "base/log.h"
+
 namespace lyrabee::gameDino {
 namespace {
 
@@ -23,6 +25,9 @@ void guideScript::OnEnable() {
 
 Routine guideScript::co_objectMove() {
   Node& piece = *ui_.objMove;
+  log::Debug("check to : ({}, {})", ui_.to.x, ui_.to.y);
+  log::Debug("check from : ({}, {})", from.x, from.y);
+  log::Debug("check flag : True");
   while (true) {
     tween::Cancel(piece);
     piece.SetPosition(from);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "core/account/lesson_manager.h"
 #include "games/dino/dino_control.h"
 #include "games/dino/player_control.h"
@@ -37,6 +38,7 @@ stage3Script::stage3Script(Cast cast, Pieces pieces) : StageScript(std::move(cas
     log->on_move = {this, [this, log] { MarkSlot(fn_isNearSlot(*log)); }};
     log->on_drop = {this, &stage3Script::dropArea, log};
   }
+  log::Debug("init!");
 }
 
 bool stage3Script::fn_init(const LessonData& lessonData) {
@@ -54,6 +56,7 @@ void stage3Script::fn_setItem() {
   const int sliceCnt = static_cast<int>(words.size());
   std::vector<std::string> shuffled = words;
   ShuffleUtill::ShuffleArrayType2(shuffled);
+  for (const std::string& word : shuffled) log::Debug("test : {}", word);
 
   cast.tfExample->SetActive(false);
   incorrectStack = 0;

@@ -42,6 +42,7 @@ StageFrame AddStageFrame(Node& stage, QuizBoard& board, const FrameLook& look) {
                                                           ._stageNumber = look.number,
                                                           .guide_page = page});
   start.GetNode().Attach<GameStart>({.board = board, ._readyState = ready_state});
+  frame.title = title;
   stage.Attach<StateManager>(
       {.board = board,
        ._stageNumber = look.number,

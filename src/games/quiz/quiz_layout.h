@@ -11,6 +11,7 @@ namespace lyrabee::Quiz {
 /// result and animation states.
 struct StageFrame {
   Ref<Node> ready;
+  Ref<Title> title;
   Ref<Node> game;
   Ref<Node> animation;
   Ref<Node> result;

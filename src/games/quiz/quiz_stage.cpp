@@ -1,5 +1,6 @@
 #include "games/quiz/quiz_stage.h"
 
+#include "base/log.h"
 #include "core/account/account_manager.h"
 #include "core/account/lesson_manager.h"
 #include "core/content/data_manager.h"
@@ -66,6 +67,7 @@ void ReadyState::OnEnable() {
   QuizBoard& board = *ui_.board;
   if (!board.cloneGuide && ui_._stageNumber >= board.GetVariant().first_hinted_stage) {
     board.cloneGuide = ui_.guide_page;
+    if (!board.GetVariant().hint_note.empty()) log::Debug("{}", board.GetVariant().hint_note);
   }
 }
 
@@ -77,7 +79,10 @@ void ReadyState::ChangeState() {
 
 // --- The title ---
 
-void Title::OnEnable() { ui_.card->Show(stageNum, {this, &Title::ChangeState}); }
+void Title::OnEnable() {
+  if (_pandaObject) _pandaObject->SetActive(false);
+  ui_.card->Show(stageNum, {this, &Title::ChangeState});
+}
 
 void Title::OnUpdate() {
   if (Input::Pressed()) ClickedScreen();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/account/global.h"
 #include "engine/node.h"
@@ -26,6 +27,8 @@ struct Variant {
   /// The soccer game's kick-off: a clip, and at its end the whistle. Without them the start is a pause.
   AudioClip kick_off;
   AudioClip whistle;
+  /// The soccer game writes this line to the debug log when it makes the hint.
+  std::string hint_note;
 };
 
 /// What lives exactly as long as the game's scene: the hint flag, the hint's picture, the scene's touch
@@ -112,6 +115,8 @@ class Title : public Component {
   explicit Title(Setup setup) : ui_(std::move(setup)) {}
 
   int stageNum = 1;
+  /// The space game's sentence stage: its panda, which stays off stage until the game state shows it.
+  Ref<Node> _pandaObject;
   void ClickedScreen() const;
   void ChangeState();
 

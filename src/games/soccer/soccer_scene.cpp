@@ -19,7 +19,8 @@ void BuildScene(Node& scene) {
   Quiz::QuizBoard& board = Quiz::AddBoard(scene, {.game = ActCode::Game_Soccer,
                                                   .first_hinted_stage = GLOBAL::GAME_STAGE_COUNT,
                                                   .kick_off = Sound("games/soccer/kick_off"),
-                                                  .whistle = Sound("games/soccer/whistle")});
+                                                  .whistle = Sound("games/soccer/whistle"),
+                                                  .hint_note = "Check!!!"});
   BuildSoundStage(*stages[0], board, *stages[1]);
   BuildWordStage(*stages[1], board, *stages[2]);
   BuildSentenceStage(*stages[2], board);

@@ -104,6 +104,7 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
 
   auto panda = stage.Add<Puppet>("Panda", {.art = "games/space/panda"}).At(-760, -300).Scaled(0.42F);
   auto& fail_panda = panda.GetNode().Attach<SentenceFailPanda>({._animation = panda});
+  frame.title->_pandaObject = panda.GetNode();
   auto aliens = AddAliens(stage);
   auto friends = AddFriends(stage);
   auto black = stage.Add<Swatch>("BlackScreen", Color{0, 0, 0}).Sized(kDesignSize).Faded(0);

@@ -70,8 +70,11 @@ void Container_Load::Load(LoadState state) {
 
 void Container_Load::LoadAvatar() {
   NetworkManager::Instance().Request_Player_AvatarList(AccountManager::Instance().UserID,
-                                                       {this, &Container_Load::LoadAvatar_Success}, Logout());
+                                                       {this, &Container_Load::LoadAvatar_Success},
+                                                       {this, &Container_Load::LoadAvatar_Fail});
 }
+
+void Container_Load::LoadAvatar_Fail() { CommonUI::Instance().Logout(); }
 
 Routine Container_Load::CoLoadProfile() {
   const double deadline = Time::Now() + kPhotoPatience;

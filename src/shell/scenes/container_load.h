@@ -30,6 +30,8 @@ class Container_Load : public Component {
   void Load(LoadState state);
   void LoadAvatar();
   void LoadAvatar_Success() { StartRoutine(CoLoadProfile()); }
+  /// This scene has no controls, so a refused list must lead somewhere.
+  void LoadAvatar_Fail();
   Routine CoLoadProfile();
   void Finish();
 
