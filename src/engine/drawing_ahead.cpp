@@ -9,8 +9,11 @@
 namespace lyrabee {
 namespace {
 
-/// How often the tree is looked through once a scene stands: a quarter of a second.
-constexpr int kFramesBetweenLooks = 15;
+/// How often the tree is looked through once a scene stands: four times a second while it is new, when most
+/// of what it holds is still to be made, and then once a second.
+constexpr int kFramesBetweenFirstLooks = 15;
+constexpr int kFirstLooks = 8;
+constexpr int kFramesBetweenLooks = 60;
 
 /// As the node stands, but at its own size where it is scaled or turned down to nothing, as a popup that is
 /// about to grow is.
@@ -38,6 +41,7 @@ void Collect(const Node& node, const Affine& parent_to_screen, bool parent_shown
 struct Looks {
   const Node* scene = nullptr;
   int frames_to_next = 0;
+  int count = 0;
 };
 
 }  // namespace
@@ -54,7 +58,8 @@ void DrawAhead() {
   Looks& looks = App::Local<Looks>();
   const Node* scene = &Scenes::ActiveRoot();
   if (scene == looks.scene && --looks.frames_to_next > 0) return;
-  looks = {scene, kFramesBetweenLooks};
+  if (scene != looks.scene) looks = {.scene = scene};
+  looks.frames_to_next = ++looks.count < kFirstLooks ? kFramesBetweenFirstLooks : kFramesBetweenLooks;
   AppRenderer().Prefetch(CollectUnshownDrawList(App::Root()));
 }
 

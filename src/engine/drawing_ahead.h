@@ -13,7 +13,7 @@ platform::DrawList CollectUnshownDrawList(const Node& node);
 /// Lets the app's renderer make, in the background, the pictures and texts that the app holds but does not
 /// show yet, at the size at which they would appear: a popup, a card or a stage that comes on later then
 /// finds them ready. Called after each frame by whatever draws the frames, it looks through the tree when a
-/// new scene stands and a few times a second after that.
+/// new scene stands, four times a second for two seconds, and then once a second.
 void DrawAhead();
 
 }  // namespace lyrabee
