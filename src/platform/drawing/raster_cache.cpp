@@ -160,12 +160,14 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
 QSize RasterCache::StandIn(Entry& entry, const Key& key, const RasterSource& source, QSize size,
                            QSize exact) {
   if (still_ || patient_ || Has(key, size)) return size;
-  if (entry.rasters.empty() && IsRunning(key)) Collect(&key);  // nothing else to show
+  // Work behind the frames runs at a lower priority, so a frame never waits for it: on a busy machine it
+  // could wait long. What is not done yet is made anew for this frame.
+  if (entry.rasters.empty() && IsRunning(key)) Collect();
   if (entry.rasters.empty()) {
     if (qreal(size.width()) * size.height() <= kLargePixels || source.native_size.isValid()) return size;
     // A large picture that comes on unannounced is first shown soft, from a quarter of the pixels, and is
     // sharp a few frames later.
-    Want(key, source, size, true);
+    if (!IsRunning(key)) Want(key, source, size, true);
     settled_ = false;
     return WholePixels(QSizeF(size) * kFirstSight);
   }
@@ -295,11 +297,9 @@ void RasterCache::StartPrefetches() {
   });
 }
 
-void RasterCache::Collect(const Key* awaited) {
+void RasterCache::Collect() {
   std::erase_if(prefetched_, [&](Prefetched& job) {
-    const bool ready = job.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (!ready && !(awaited && job.key == *awaited)) return false;
-    job.done.wait();
+    if (job.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     const auto entry = entries_.find(job.key);
     if (entry != entries_.end() && !entry->second.identity.expired() && !Has(job.key, job.raster->size)) {
       job.raster->last_frame = frame_;  // new, and not to be taken for the least used

@@ -66,10 +66,10 @@ class RasterCache {
   PlacedRaster Request(const RasterSource& source, const QTransform& placement, QRgb tint);
   /// For what is not on the screen yet but may come onto it, such as the next stretch of a scrolled road or
   /// a popup that is still hidden: a raster at the size it would have now is made in the background, and is
-  /// taken by the first `Request` for it. Only sizes that are not made yet are made, a few at a time, the
-  /// largest first, and only after a frame that had no new rasters of its own, so that they never slow down
-  /// the first frame of a screen, and while they leave room in the budget for what is shown. Only the plain
-  /// raster is made: a tinted copy of it is quick.
+  /// taken by the first `Request` for it once it is done. Only sizes that are not made yet are made, a few at
+  /// a time, the largest first, and only after a frame that had no new rasters of its own, so that they never
+  /// slow down the first frame of a screen, and while they leave room in the budget for what is shown. Only
+  /// the plain raster is made: a tinted copy of it is quick.
   void Prefetch(const RasterSource& source, const QTransform& placement);
   /// Starts what `Prefetch` asked for, as far as there is room.
   void StartPrefetches();
@@ -119,8 +119,8 @@ class RasterCache {
   bool Has(const Key& key, QSize size) const;
   bool ShouldSnap(const Entry& entry, const QTransform& placement);
   std::shared_ptr<Raster> Obtain(Entry& entry, const RasterSource& source, QSize size, QRgb tint);
-  /// Hands finished prefetches to their entries, first waiting for that of `awaited` if it is running.
-  void Collect(const Key* awaited = nullptr);
+  /// Hands finished prefetches to their entries.
+  void Collect();
   void Evict();
 
   std::size_t budget_;
