@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/canvas.h"
+#include "engine/drawing_ahead.h"
 #include "engine/input.h"
 #include "platform/machine.h"
 #include "platform/window.h"
@@ -44,6 +45,7 @@ void RunFrames(Application& app, platform::Window& window) {
     if (window.Show(std::move(list), AppRenderer()) && has_picture && !std::exchange(shown, true)) {
       log::Debug("The first picture is on the screen");
     }
+    DrawAhead();
   });
 }
 

@@ -7,15 +7,12 @@
 namespace lyrabee {
 namespace {
 
-constexpr Affine kFlipY = Affine::Scaling({1, -1});
-constexpr Affine kScreenFromWorld = Affine::Translation(kDesignSize / 2) * kFlipY;
-
 void Collect(const Node& node, const Affine& parent_to_screen, float parent_alpha, platform::DrawList& list) {
   const Affine to_screen = parent_to_screen * node.LocalTransform();
   const float alpha = parent_alpha * Clamp01(node.Alpha());
   if (alpha <= 0 || to_screen.Determinant() == 0) return;
 
-  Canvas canvas(list, to_screen * kFlipY, alpha);
+  Canvas canvas(list, to_screen * kYDown, alpha);
   const ClipPanel* clip = nullptr;
   for (const auto& component : node.Components()) {
     if (!component->IsEnabled()) continue;

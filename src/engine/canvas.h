@@ -9,6 +9,11 @@ namespace platform {
 class Renderer;
 }
 
+/// Turns y down, as pictures have it.
+inline constexpr Affine kYDown = Affine::Scaling({1, -1});
+/// From the world to design pixels from the screen's top left, as a draw list has them.
+inline constexpr Affine kScreenFromWorld = Affine::Translation(kDesignSize / 2) * kYDown;
+
 /// What a `Graphic` draws on. Its coordinates are the node's, but with y DOWN, as pictures have it.
 class Canvas {
  public:

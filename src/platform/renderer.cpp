@@ -32,7 +32,9 @@ QTransform ToTarget(const RenderTarget& target) {
 }  // namespace
 
 struct Renderer::State {
-  explicit State(std::size_t cache_bytes) : cache(cache_bytes) {}
+  State(std::size_t cache_bytes, Pace pace)
+      : cache(cache_bytes == 0 ? kDefaultCacheBytes : cache_bytes, pace == Pace::kPatient),
+        screens_budget(cache_bytes == 0) {}
 
   Image Render(const DrawList& list, const RenderTarget& target, bool still) {
     const QSize size(target.width, target.height);
@@ -88,7 +90,16 @@ struct Renderer::State {
     EndFrame();
     cache.BeginFrame(still);
     frame_open = true;
-    PaintPlan plan = PlanPainting(list, ToTarget(target), QSize(target.width, target.height), cache);
+    const QSize size(target.width, target.height);
+    if (!still) {
+      last_view = ToTarget(target);
+      last_size = size;
+      if (screens_budget) {
+        cache.SetBudget(std::max(kDefaultCacheBytes,
+                                 std::size_t(size.width()) * size.height() * sizeof(QRgb) * kCachedScreens));
+      }
+    }
+    PaintPlan plan = PlanPainting(list, ToTarget(target), size, cache);
     cache.MakeRequested();
     return plan;
   }
@@ -107,13 +118,17 @@ struct Renderer::State {
   RasterCache cache;
   bool frame_open = false;
   QImage last_frame;
+  /// Of the last moving frame.
+  QTransform last_view;
+  QSize last_size;
+  bool screens_budget;
   std::optional<Planned> planned;
   /// What the pixels of `PaintChangesInto` hold.
   PaintedFrame painted;
   std::optional<RenderTarget> painted_on;
 };
 
-Renderer::Renderer(std::size_t cache_bytes) : state_(std::make_unique<State>(cache_bytes)) {}
+Renderer::Renderer(std::size_t cache_bytes, Pace pace) : state_(std::make_unique<State>(cache_bytes, pace)) {}
 Renderer::~Renderer() = default;
 
 Image Renderer::Render(const DrawList& list, const RenderTarget& target) {
@@ -138,8 +153,14 @@ void Renderer::PaintChangesInto(std::uint8_t* pixels, int stride) {
   state_->PaintChangesInto(pixels, stride);
 }
 
+void Renderer::Prefetch(const DrawList& unseen) {
+  if (state_->last_size.isEmpty()) return;
+  PlanAhead(unseen, state_->last_view, state_->last_size, state_->cache);
+}
+
 bool Renderer::IsSettled() const { return state_->cache.IsSettled(); }
 std::size_t Renderer::CachedBytes() const { return state_->cache.Bytes(); }
 std::size_t Renderer::RasterizedCount() const { return state_->cache.RasterizedCount(); }
+std::size_t Renderer::FrameRasterizedCount() const { return state_->cache.FrameRasterizedCount(); }
 
 }  // namespace lyrabee::platform

@@ -36,8 +36,20 @@ struct PixelRect {
 class Renderer {
  public:
   static constexpr std::size_t kDefaultCacheBytes = std::size_t{48} << 20;
+  /// Without a budget of its own, the cache holds `kDefaultCacheBytes`, or as many pixels as this many
+  /// frames of the size drawn if that is more: enough for a scene's layers and what it holds ready to show.
+  static constexpr int kCachedScreens = 10;
 
-  explicit Renderer(std::size_t cache_bytes = kDefaultCacheBytes);
+  /// How moving frames treat a raster that is not made yet.
+  enum class Pace {
+    /// A frame never waits for what a raster of another size can stand in for: the window's.
+    kLive,
+    /// Each frame waits for its rasters, so that it is sharp and the same on every run: a film's.
+    kPatient,
+  };
+
+  /// A `cache_bytes` of 0: as above.
+  explicit Renderer(std::size_t cache_bytes = 0, Pace pace = Pace::kLive);
   ~Renderer();
 
   /// A still picture: everything is sharp, and the result does not depend on earlier calls.
@@ -56,12 +68,17 @@ class Renderer {
   /// Paints the planned frame's changes into pixels like those of `RenderFrameInto`, which hold the last
   /// frame painted this way where they do not change.
   void PaintChangesInto(std::uint8_t* pixels, int stride);
+  /// Makes in the background, a few at a time, what `unseen` would need if it came onto the screen of the
+  /// last frame as it stands: for what a scene holds but does not show yet. Its work never holds up a frame.
+  void Prefetch(const DrawList& unseen);
   /// False when the last frame held something that drawing the same list once more would sharpen.
   bool IsSettled() const;
 
   std::size_t CachedBytes() const;
   /// How many pictures and texts have been rasterised so far.
   std::size_t RasterizedCount() const;
+  /// How many of them the last frame waited for.
+  std::size_t FrameRasterizedCount() const;
 
  private:
   struct State;

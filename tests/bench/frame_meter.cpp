@@ -5,6 +5,7 @@
 
 #include "engine/app.h"
 #include "engine/canvas.h"
+#include "engine/drawing_ahead.h"
 #include "platform/renderer.h"
 #include "support/temp_dir.h"
 
@@ -16,7 +17,7 @@ Rows WithDriver(const std::function<Rows(driver::Driver&)>& play) {
   return play(driver);
 }
 
-Timings MeasureFrames(driver::Driver& driver, const std::function<void()>& play) {
+FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& play) {
   // As the window does: into pixels that keep the last frame, where only what changed is painted.
   const platform::RenderTarget target;
   const int stride = target.width * 4;
@@ -31,20 +32,30 @@ Timings MeasureFrames(driver::Driver& driver, const std::function<void()>& play)
       AppRenderer().PaintChangesInto(pixels.data(), stride);
     kept = true;
   };
-  draw();  // A window would have been showing the screen already.
+  // As the window does after each frame.
+  const auto frame = [&] {
+    draw();
+    DrawAhead();
+  };
+  frame();  // A window would have been showing the screen already.
 
-  Timings frames;
-  const auto watch =
-      driver.EachFrame([&] { frames.Add(driver.LastStepMilliseconds() + Milliseconds(draw)); });
+  FrameTimings frames;
+  const auto watch = driver.EachFrame([&] {
+    const double step = driver.LastStepMilliseconds();
+    const double drawn = Milliseconds(frame);
+    frames.Add(step + drawn);
+    frames.most_rasterized = std::max(frames.most_rasterized, AppRenderer().FrameRasterizedCount());
+  });
   play();
   return frames;
 }
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-Rows FrameRows(const std::string& name, const Timings& frames, double limit) {
+Rows FrameRows(const std::string& name, const FrameTimings& frames, double limit) {
   return {{name + ": 99% of frames within", frames.Percentile(99), "ms", limit},
-          {name + ": slowest frame", frames.Worst(), "ms", kSlowestFrame}};
+          {name + ": slowest frame", frames.Worst(), "ms", kSlowestFrame},
+          {name + ": most rasterised in one frame", double(frames.most_rasterized), "", std::nullopt}};
 }
 
 }  // namespace lyrabee::bench

@@ -20,7 +20,12 @@ Rows WithDriver(const std::function<Rows(driver::Driver&)>& play);
 ///         return FrameRows("stage 1", MeasureFrames(app, [&] { Play(app, Aim::kRight); }));
 ///       });
 ///     });
-Timings MeasureFrames(driver::Driver& driver, const std::function<void()>& play);
+struct FrameTimings : Timings {
+  /// The most pictures and texts that one frame waited to have rasterised: what a frame costs for things
+  /// that come on for the first time, which the machine's load does not move.
+  std::size_t most_rasterized = 0;
+};
+FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& play);
 
 /// What this process has used of the processor so far, on all its threads.
 double ProcessorSeconds();
@@ -28,7 +33,8 @@ double ProcessorSeconds();
 /// The most that any frame of play may take, in milliseconds: a child sees a longer one as a stutter.
 inline constexpr double kSlowestFrame = 50;
 
-/// The 99th percentile against `limit`, and the slowest frame against `kSlowestFrame`, in milliseconds.
-Rows FrameRows(const std::string& name, const Timings& frames, double limit = 8);
+/// The 99th percentile against `limit`, and the slowest frame against `kSlowestFrame`, in milliseconds; and
+/// the most rasterised in one frame.
+Rows FrameRows(const std::string& name, const FrameTimings& frames, double limit = 8);
 
 }  // namespace lyrabee::bench

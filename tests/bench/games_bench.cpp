@@ -15,7 +15,7 @@ Rows MeasureStages(driver::Driver& app, const driver::Game& game) {
   Rows rows;
   for (std::size_t stage = 1; stage <= game.points.size(); ++stage) {
     if (stage > 1) Next(app);
-    const Timings frames = MeasureFrames(app, [&] { Play(app, driver::Aim::kRight); });
+    const FrameTimings frames = MeasureFrames(app, [&] { Play(app, driver::Aim::kRight); });
     for (Row& row : FrameRows(fmt::format("stage {}", stage), frames)) rows.push_back(std::move(row));
   }
   return rows;

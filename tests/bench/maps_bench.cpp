@@ -20,7 +20,7 @@ const Area kMaps("maps", [] {
   return WithDriver([](driver::Driver& app) {
     Rows rows;
     const auto change = [&](const std::string& name, const std::function<void()>& ask) {
-      const Timings frames = MeasureFrames(app, [&] {
+      const FrameTimings frames = MeasureFrames(app, [&] {
         tween::Call(0, {&App::Root(), ask});  // Inside a frame, as a tap would be.
         app.Wait(1);
       });

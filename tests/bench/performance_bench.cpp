@@ -44,7 +44,7 @@ Rows MeasureRecording(driver::Driver& app, const std::string& choice) {
     std::this_thread::sleep_until(due);
   };
   double missed = 0;
-  const Timings recording = MeasureFrames(app, [&] {
+  const FrameTimings recording = MeasureFrames(app, [&] {
     const auto paced = app.EachFrame([&] {
       missed += std::floor(app.LastStepMilliseconds() / 1000 * kVideoFrameRate);
       pace();

@@ -13,7 +13,7 @@ Rows MeasureSteps(int position) {
     Rows rows;
     for (int step = 1; step <= GLOBAL::MAX_STEP_COUNT; ++step) {
       OpenLesson(app, step, 1, position);
-      const Timings frames = MeasureFrames(app, [&] { Play(app, driver::Aim::kRight); });
+      const FrameTimings frames = MeasureFrames(app, [&] { Play(app, driver::Aim::kRight); });
       for (Row& row : FrameRows(fmt::format("step {}", step), frames)) rows.push_back(std::move(row));
     }
     return rows;

@@ -117,17 +117,39 @@ TEST(Renderer, LeavesNoGapBetweenTilesAtAnAwkwardScale) {
   }
 }
 
-TEST(Renderer, RasterisesAGrowingPictureAFewTimesAndEndsSharp) {
-  const VectorImage disc = Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/>");
-  Renderer renderer;
-  DrawList list;
-  for (int frame = 1; frame <= 60; ++frame) {
-    list = {{DrawPicture{disc, kAll}, Affine::Scaling(Vec2{1, 1} * Lerp(0.4F, 1, frame / 60.0F))}};
-    renderer.RenderFrame(list, kSquare);
+/// Draws `list` frame after frame, as a window does while the renderer is not settled, until it is.
+Image DrawUntilSettled(Renderer& renderer, const DrawList& list) {
+  Image image = renderer.RenderFrame(list, kSquare);
+  for (int frame = 0; frame < 5000 && !renderer.IsSettled(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    image = renderer.RenderFrame(list, kSquare);
   }
-  EXPECT_LE(renderer.RasterizedCount(), 4);
-  EXPECT_FALSE(renderer.IsSettled());
-  EXPECT_TRUE(SamePixels(renderer.RenderFrame(list, kSquare), Renderer().Render(list, kSquare)));
+  return image;
+}
+
+TEST(Renderer, RasterisesAGrowingPictureAFewTimesBehindTheFramesAndEndsSharp) {
+  const VectorImage disc = Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/>");
+  for (const float from : {0.4F, 1.3F}) {
+    Renderer renderer;
+    DrawList list;
+    for (int frame = 0; frame <= 60; ++frame) {
+      list = {{DrawPicture{disc, kAll}, Affine::Scaling(Vec2{1, 1} * Lerp(from, 1, frame / 60.0F))}};
+      renderer.RenderFrame(list, kSquare);
+      EXPECT_EQ(renderer.FrameRasterizedCount(), frame == 0 ? 1 : 0) << from << " at frame " << frame;
+    }
+    EXPECT_FALSE(renderer.IsSettled());
+    EXPECT_TRUE(SamePixels(DrawUntilSettled(renderer, list), Renderer().Render(list, kSquare))) << from;
+    EXPECT_LE(renderer.RasterizedCount(), 6) << from;
+  }
+}
+
+TEST(Renderer, SettlesOnWhatWasMadeBehindTheFramesThoughItsBudgetIsFull) {
+  const VectorImage disc = Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/>");
+  const auto shown = [&](float side) { return DrawList{{DrawPicture{disc, {0, 0, side, side}}}}; };
+  Renderer renderer(200 * 200 * 4);
+  renderer.RenderFrame(shown(200), kSquare);
+  const DrawList rest = shown(190);
+  EXPECT_TRUE(SamePixels(DrawUntilSettled(renderer, rest), Renderer().Render(rest, kSquare)));
   EXPECT_TRUE(renderer.IsSettled());
 }
 
@@ -140,9 +162,8 @@ TEST(Renderer, ShrinksABitmapShownSmallerOnceItComesToRest) {
   for (int frame = 0; frame <= 30; ++frame) renderer.RenderFrame(shown(200.0F - frame), kSquare);
   EXPECT_EQ(renderer.RasterizedCount(), 1) << "a tween borrows the bitmap";
   const DrawList rest = shown(170);
-  EXPECT_TRUE(SamePixels(renderer.RenderFrame(rest, kSquare), Renderer().Render(rest, kSquare)));
+  EXPECT_TRUE(SamePixels(DrawUntilSettled(renderer, rest), Renderer().Render(rest, kSquare)));
   EXPECT_EQ(renderer.RasterizedCount(), 2);
-  EXPECT_TRUE(renderer.IsSettled());
 }
 
 TEST(Renderer, PaintsAFrameStraightIntoRowsOfAWiderImage) {

@@ -83,8 +83,9 @@ int AreaOf(const std::vector<PixelRect>& rects) {
 
 TEST(Repaint, PaintsOnlyWhatChangedAndMatchesAWholeFrame) {
   const Scene scene;
-  Renderer partly;
-  Renderer whole;
+  // Patient, so that both make the same rasters in the same frames.
+  Renderer partly(0, Renderer::Pace::kPatient);
+  Renderer whole(0, Renderer::Pace::kPatient);
   std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
   for (int frame = 0; frame < 12; ++frame) {
     const DrawList list = scene.At(frame);
@@ -101,7 +102,7 @@ TEST(Repaint, PaintsOnlyWhatChangedAndMatchesAWholeFrame) {
 
 TEST(Repaint, PaintsNothingWhenNothingChangedAndAllOnAFreshTarget) {
   const Scene scene;
-  Renderer renderer;
+  Renderer renderer(0, Renderer::Pace::kPatient);
   std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
   const DrawList list = scene.At(0);
   const std::vector<PixelRect> all{{0, 0, kTarget.width, kTarget.height}};

@@ -76,7 +76,7 @@ void Film::Shoot(std::size_t shot) {
   const int first = cuts_[shot];
   const int end = cuts_[shot + 1];
 
-  platform::Renderer renderer;
+  platform::Renderer renderer(0, platform::Renderer::Pace::kPatient);
   for (int frame = first; frame < end; ++frame) {
     DrawList list{{platform::DrawPicture{scenery, Rect::Between({}, kDesignSize)}}};
     stage.DrawAction(

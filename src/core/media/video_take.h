@@ -33,7 +33,8 @@ class VideoTake {
   platform::Mp4Settings settings_;
   std::shared_ptr<platform::Mp4Recorder> recorder_;
   /// Draws on the recorder's thread, which leaves the frame's time to the screen.
-  std::shared_ptr<platform::Renderer> renderer_ = std::make_shared<platform::Renderer>();
+  std::shared_ptr<platform::Renderer> renderer_ =
+      std::make_shared<platform::Renderer>(0, platform::Renderer::Pace::kPatient);
   double start_time_;
   std::int64_t last_picture_ = -1;
   std::int64_t samples_sent_ = 0;

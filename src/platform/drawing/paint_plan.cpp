@@ -51,7 +51,9 @@ Shape FilledPart(const DrawPicture& picture, const QTransform& to_target) {
 
 class Planner {
  public:
-  Planner(QSize target, RasterCache& cache) : target_(QPoint(), target), cache_(cache) {}
+  /// `ahead`: only prefetches, everything whatever its place and alpha.
+  Planner(QSize target, RasterCache& cache, bool ahead = false)
+      : target_(QPoint(), target), cache_(cache), ahead_(ahead) {}
 
   PaintPlan Plan(const DrawList& list, const QTransform& view) && {
     for (const DrawCommand& command : list) {
@@ -99,7 +101,9 @@ class Planner {
     }
     const QRect bounds = VisiblePart(corners.boundingRect(), to_target_);
     const QSizeF size = SizeOf(mesh.artwork);
-    if (bounds.isEmpty() || size.isEmpty() || alpha_ < kInvisible) return;
+    if (ahead_ && !size.isEmpty())
+      cache_.Prefetch(SourceOf(mesh.artwork), Onto({QPointF(), size}) * to_target_);
+    if (ahead_ || bounds.isEmpty() || size.isEmpty() || alpha_ < kInvisible) return;
     const PlacedRaster texture =
         cache_.Request(SourceOf(mesh.artwork), Onto({QPointF(), size}) * to_target_, qRgb(255, 255, 255));
     plan_.push_back({MeshStep{texture.raster, &mesh, to_target_}, bounds, alpha_});
@@ -134,10 +138,11 @@ class Planner {
   }
 
   void Place(const RasterSource& source, const QTransform& placement, Color tint) {
+    if (ahead_) return cache_.Prefetch(source, placement);
     const QRect bounds = VisiblePart({0, 0, 1, 1}, placement);
     if (alpha_ * tint.a < kInvisible) return;
     if (bounds.isEmpty()) {
-      if (IsNear(placement)) cache_.Prefetch(source, placement, ToQt(tint).rgb());
+      if (IsNear(placement)) cache_.Prefetch(source, placement);
       return;
     }
     plan_.push_back({cache_.Request(source, placement, ToQt(tint).rgb()), bounds, alpha_ * tint.a});
@@ -185,6 +190,7 @@ class Planner {
 
   QRect target_;
   RasterCache& cache_;
+  bool ahead_;
   PaintPlan plan_;
   /// Indices into the plan, outermost first.
   std::vector<std::size_t> open_clips_;
@@ -197,6 +203,11 @@ class Planner {
 
 PaintPlan PlanPainting(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache) {
   return Planner(target, cache).Plan(list, view);
+}
+
+void PlanAhead(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache) {
+  Planner(target, cache, true).Plan(list, view);
+  cache.StartPrefetches();
 }
 
 }  // namespace lyrabee::platform

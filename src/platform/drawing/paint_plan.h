@@ -62,6 +62,9 @@ using PaintPlan = std::vector<PaintStep>;
 /// Leaves out what cannot be seen, and asks the cache for the rasters of the rest.
 PaintPlan PlanPainting(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache);
 
+/// Asks the cache to make ahead of time the rasters of all that the list draws, wherever it stands.
+void PlanAhead(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache);
+
 /// Paints the given area of the image afresh, in bands on several threads.
 void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area);
 

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <memory>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace lyrabee::platform {
 
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& task) {
@@ -32,4 +35,8 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& task)
   progress->finished.acquire(static_cast<int>(count));
 }
 
+void RunBehind(int niceness) {
+  // On Linux a thread has a niceness of its own.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);
+}
 }  // namespace lyrabee::platform

@@ -28,6 +28,17 @@ constexpr qreal kSlowDrift = 1.5;
 constexpr std::uint64_t kMaxIdleFrames = 3600;
 /// Of rasters made in the background at once; each takes a thread of its own.
 constexpr std::size_t kMaxPrefetches = 6;
+/// Of a picture that is not made yet and is larger than this, in pixels, a frame waits for a smaller copy.
+constexpr qreal kLargePixels = 512.0 * 512;
+constexpr qreal kFirstSight = 0.5;
+/// Of the cache's budget, what is made ahead may fill no more than this.
+constexpr qreal kAheadShare = 0.75;
+/// With those for what is on the screen and waits for its right size.
+constexpr std::size_t kMaxJobs = 12;
+/// What was asked to be made ahead is forgotten after this many frames unless it is asked for again.
+constexpr std::uint64_t kMaxWantedFrames = 60;
+/// Work made ahead runs behind the frames: this much nicer than the rest of the program.
+constexpr int kBackgroundNiceness = 10;
 
 QSizeF SizeOnTarget(const QTransform& placement) {
   return {std::hypot(placement.m11(), placement.m12()), std::hypot(placement.m21(), placement.m22())};
@@ -96,13 +107,12 @@ void RasterCache::BeginFrame(bool still) {
 
 PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& placement, QRgb tint) {
   const Key key{source.identity.get(), source.variant};
-  if (std::any_of(prefetched_.begin(), prefetched_.end(), [&](const auto& job) { return job.key == key; }))
-    Collect(&key);
   Entry& entry = entries_[key];
   entry.identity = source.identity;
   if (!still_) entry.placements.push_back(placement);
 
-  const QSize size = ChooseSize(entry, source, placement);
+  const QSize size =
+      StandIn(entry, key, source, ChooseSize(entry, source, placement), WholePixels(SizeOnTarget(placement)));
   PlacedRaster placed{
       .raster = Obtain(entry, source, size, tint | qRgba(0, 0, 0, 255)),
       .to_target = QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement};
@@ -147,6 +157,65 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
   return native.isValid() ? roomy.boundedTo(native) : roomy;
 }
 
+QSize RasterCache::StandIn(Entry& entry, const Key& key, const RasterSource& source, QSize size,
+                           QSize exact) {
+  if (still_ || patient_ || Has(key, size)) return size;
+  // Work behind the frames runs at a lower priority, so a frame never waits for it: on a busy machine it
+  // could wait long. What is not done yet is made anew for this frame.
+  if (entry.rasters.empty() && IsRunning(key)) Collect();
+  if (entry.rasters.empty()) {
+    if (qreal(size.width()) * size.height() <= kLargePixels || source.native_size.isValid()) return size;
+    // A large picture that comes on unannounced is first shown soft, from a quarter of the pixels, and is
+    // sharp a few frames later.
+    if (!IsRunning(key)) Want(key, source, size, true);
+    settled_ = false;
+    return WholePixels(QSizeF(size) * kFirstSight);
+  }
+  const auto area = [](QSize of) { return qint64(of.width()) * of.height(); };
+  const auto stretch = [&](QSize of) {
+    return std::max(qreal(exact.width()) / of.width(), qreal(exact.height()) / of.height());
+  };
+  // Shrinking shows far less than stretching: the smallest that is stretched little, else the largest.
+  // Shrunk more than twice it shimmers, which is fine only until the right size is made.
+  QSize best;
+  for (const auto& raster : entry.rasters) {
+    const QSize have = raster->size;
+    const bool fits = stretch(have) <= kMaxStretch;
+    const bool best_fits = best.isValid() && stretch(best) <= kMaxStretch;
+    if (!best.isValid() || (fits && (!best_fits || area(have) < area(best))) ||
+        (!fits && !best_fits && area(have) > area(best))) {
+      best = have;
+    }
+  }
+  settled_ = false;
+  // Something on the move makes do with what fits; for the rest the right size is made behind the frames.
+  const bool moving = size != exact;
+  const bool fits = stretch(best) <= kMaxStretch && stretch(best) >= 1 / kMaxShrink;
+  if ((!moving || !fits) && !IsRunning(key)) Want(key, source, size, true);
+  return best;
+}
+
+bool RasterCache::IsRunning(const Key& key) const {
+  return std::any_of(prefetched_.begin(), prefetched_.end(), [&](const auto& job) { return job.key == key; });
+}
+
+void RasterCache::Want(const Key& key, const RasterSource& source, QSize size, bool shown) {
+  const auto found =
+      std::find_if(wanted_.begin(), wanted_.end(), [&](const Wanted& wanted) { return wanted.key == key; });
+  if (found == wanted_.end()) {
+    wanted_.push_back({key, source, size, frame_, shown});
+  } else if (shown || !found->shown) {
+    *found = {key, source, size, frame_, shown};
+  }
+}
+
+bool RasterCache::Has(const Key& key, QSize size) const {
+  const auto entry = entries_.find(key);
+  return entry != entries_.end() &&
+         std::any_of(entry->second.rasters.begin(), entry->second.rasters.end(),
+                     [&](const auto& raster) { return raster->size == size && raster->tint == kUntinted; });
+}
+
 bool RasterCache::ShouldSnap(const Entry& entry, const QTransform& placement) {
   if (still_) return true;
   bool drifting = false;
@@ -176,41 +245,64 @@ std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& so
   return raster;
 }
 
-void RasterCache::Prefetch(const RasterSource& source, const QTransform& placement, QRgb tint) {
+void RasterCache::Prefetch(const RasterSource& source, const QTransform& placement) {
+  if (still_) return;
   const Key key{source.identity.get(), source.variant};
-  const auto is_key = [&](const auto& job) { return job.key == key; };
-  if (still_ || (tint | qRgba(0, 0, 0, 255)) != kUntinted || entries_.contains(key) ||
-      prefetched_.size() + wanted_.size() >= kMaxPrefetches ||
-      std::any_of(wanted_.begin(), wanted_.end(), is_key)) {
-    return;
+  const QSize size = ChooseSize(Entry{}, source, placement);
+  const auto entry = entries_.find(key);
+  if (entry != entries_.end()) {
+    for (const auto& raster : entry->second.rasters) {
+      if (raster->size != size || raster->tint != kUntinted) continue;
+      raster->last_frame = frame_;  // kept while it may still come on
+      return;
+    }
   }
-  // At the size that a request would choose now.
-  wanted_.push_back({key, source, ChooseSize(Entry{}, source, placement)});
+  if (!IsRunning(key)) Want(key, source, size, false);
 }
 
 void RasterCache::StartPrefetches() {
-  for (Wanted& wanted : std::exchange(wanted_, {})) {
-    if (made_new_ || entries_.contains(wanted.key)) continue;
+  Collect();  // which makes room
+  const auto pixels = [](QSize size) { return std::size_t(size.width()) * size.height(); };
+  std::stable_sort(wanted_.begin(), wanted_.end(), [&](const Wanted& a, const Wanted& b) {
+    return a.shown != b.shown ? a.shown : pixels(a.size) > pixels(b.size);
+  });
+  std::size_t planned = bytes_;
+  for (const Prefetched& job : prefetched_) planned += pixels(job.raster->size) * sizeof(QRgb);
+  std::erase_if(wanted_, [&](Wanted& wanted) {
+    if (frame_ - wanted.frame > kMaxWantedFrames || wanted.source.identity.use_count() <= 1 ||
+        Has(wanted.key, wanted.size) || IsRunning(wanted.key)) {
+      return true;
+    }
+    const std::size_t bytes = pixels(wanted.size) * sizeof(QRgb);
+    // What is on the screen goes at once. The rest waits for a frame that had no new rasters of its own,
+    // and leaves room in the cache for what is shown.
+    const bool can_start = prefetched_.size() < kMaxJobs &&
+                           (wanted.shown || (!made_new_ && prefetched_.size() < kMaxPrefetches &&
+                                             qreal(planned + bytes) <= kAheadShare * qreal(budget_)));
+    if (!can_start) return false;
+    planned += bytes;
     auto raster =
         std::make_shared<Raster>(Raster{.size = wanted.size, .tint = kUntinted, .last_frame = frame_});
     const bool is_bitmap = wanted.source.native_size.isValid();
     // The source's identity goes along, so that what it rasterises outlives the job.
     std::future<void> done =
-        std::async(std::launch::async,
-                   [raster, identity = wanted.source.identity, rasterize = std::move(wanted.source.rasterize),
-                    is_bitmap] { Trim(*raster, rasterize(raster->size), is_bitmap); });
+        std::async(std::launch::async, [raster, identity = wanted.source.identity,
+                                        rasterize = std::move(wanted.source.rasterize), is_bitmap] {
+          RunBehind(kBackgroundNiceness);
+          Trim(*raster, rasterize(raster->size), is_bitmap);
+        });
     entries_[wanted.key].identity = wanted.source.identity;
     prefetched_.push_back({wanted.key, std::move(raster), std::move(done)});
-  }
+    return true;
+  });
 }
 
-void RasterCache::Collect(const Key* awaited) {
+void RasterCache::Collect() {
   std::erase_if(prefetched_, [&](Prefetched& job) {
-    const bool ready = job.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (!ready && !(awaited && job.key == *awaited)) return false;
-    job.done.wait();
+    if (job.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     const auto entry = entries_.find(job.key);
-    if (entry != entries_.end() && !entry->second.identity.expired()) {
+    if (entry != entries_.end() && !entry->second.identity.expired() && !Has(job.key, job.raster->size)) {
+      job.raster->last_frame = frame_;  // new, and not to be taken for the least used
       entry->second.rasters.push_back(std::move(job.raster));
       ++rasterized_count_;
     }
@@ -226,6 +318,7 @@ void RasterCache::MakeRequested() {
   InParallel(new_tints_.size(),
              [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); });
   rasterized_count_ += new_rasters_.size();
+  frame_rasterized_count_ = new_rasters_.size();
   made_new_ = !new_rasters_.empty();
   new_rasters_.clear();
   new_tints_.clear();
@@ -234,7 +327,6 @@ void RasterCache::MakeRequested() {
 void RasterCache::EndFrame() {
   // A colour tween makes a tinted copy a frame; they are cheap to make again.
   constexpr std::uint64_t kMaxIdleTintFrames = 10;
-  Collect();
   StartPrefetches();
   std::erase_if(entries_, [this](const auto& item) {
     const bool awaited = std::any_of(prefetched_.begin(), prefetched_.end(),

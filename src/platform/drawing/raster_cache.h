@@ -48,19 +48,31 @@ struct PlacedRaster {
 ///
 /// What stands still gets exactly the pixels it covers and is copied one to one, which is both the sharpest
 /// and the fastest. What is changing size borrows a raster of a near size until it comes to rest.
+///
+/// A frame waits only for what nothing else can stand in for. What comes to rest at a size not made yet, or
+/// grows well past the rasters it has, is shown from the nearest of them while the right one is made in the
+/// background; a larger one is shrunk for as long as it takes. A large picture that comes on unannounced is
+/// first shown from a quarter of its pixels, and as sharp a few frames later.
 class RasterCache {
  public:
-  explicit RasterCache(std::size_t budget) : budget_(budget) {}
+  /// `patient`: no frame is drawn from a stand-in that waits for its own size.
+  explicit RasterCache(std::size_t budget, bool patient = false) : budget_(budget), patient_(patient) {}
+  /// In bytes of pixels.
+  void SetBudget(std::size_t budget) { budget_ = budget; }
 
   /// A still takes no account of what earlier frames showed.
   void BeginFrame(bool still);
   /// `placement` leads from the unit square to the target's pixels. The tint's alpha is ignored.
   PlacedRaster Request(const RasterSource& source, const QTransform& placement, QRgb tint);
-  /// For what is not on the screen yet but may come onto it, such as the next stretch of a scrolled road:
-  /// a raster at the size it would have now is made in the background, and is taken by the first `Request`
-  /// for it. Only sources that have no raster yet are made, a few at a time, and only after a frame that
-  /// had no new rasters of its own, so that they never slow down the first frame of a screen.
-  void Prefetch(const RasterSource& source, const QTransform& placement, QRgb tint);
+  /// For what is not on the screen yet but may come onto it, such as the next stretch of a scrolled road or
+  /// a popup that is still hidden: a raster at the size it would have now is made in the background, and is
+  /// taken by the first `Request` for it once it is done. Only sizes that are not made yet are made, a few at
+  /// a time, the largest first, and only after a frame that had no new rasters of its own, so that they never
+  /// slow down the first frame of a screen, and while they leave room in the budget for what is shown. Only
+  /// the plain raster is made: a tinted copy of it is quick.
+  void Prefetch(const RasterSource& source, const QTransform& placement);
+  /// Starts what `Prefetch` asked for, as far as there is room.
+  void StartPrefetches();
   /// Fills in, side by side, the rasters that were asked for and are new.
   void MakeRequested();
   /// Frees what is dead, and then what has been unused longest while over the budget.
@@ -69,6 +81,8 @@ class RasterCache {
   bool IsSettled() const { return settled_; }
   std::size_t Bytes() const { return bytes_; }
   std::size_t RasterizedCount() const { return rasterized_count_; }
+  /// Made while the last frame waited, in `MakeRequested`.
+  std::size_t FrameRasterizedCount() const { return frame_rasterized_count_; }
 
  private:
   struct Entry {
@@ -95,20 +109,31 @@ class RasterCache {
   };
 
   QSize ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement);
+  /// `size` if it is made or must be made now; otherwise the size of a raster that can be shown meanwhile,
+  /// while one of `size` is made in the background. `exact` is the size on the target.
+  QSize StandIn(Entry& entry, const Key& key, const RasterSource& source, QSize size, QSize exact);
+  bool IsRunning(const Key& key) const;
+  /// Asks for a raster of `size` to be made in the background.
+  void Want(const Key& key, const RasterSource& source, QSize size, bool shown);
+  /// Whether a plain raster of this size is made.
+  bool Has(const Key& key, QSize size) const;
   bool ShouldSnap(const Entry& entry, const QTransform& placement);
   std::shared_ptr<Raster> Obtain(Entry& entry, const RasterSource& source, QSize size, QRgb tint);
-  /// Hands finished prefetches to their entries, first waiting for that of `awaited` if it is running.
-  void Collect(const Key* awaited = nullptr);
-  void StartPrefetches();
+  /// Hands finished prefetches to their entries.
+  void Collect();
   void Evict();
 
   std::size_t budget_;
+  bool patient_;
   std::map<Key, Entry> entries_;
   std::vector<Prefetched> prefetched_;
   struct Wanted {
     Key key;
     RasterSource source;
     QSize size;
+    std::uint64_t frame;
+    /// For what is on the screen, which goes first.
+    bool shown;
   };
   std::vector<Wanted> wanted_;
   bool made_new_ = false;
@@ -119,6 +144,7 @@ class RasterCache {
   bool settled_ = true;
   std::size_t bytes_ = 0;
   std::size_t rasterized_count_ = 0;
+  std::size_t frame_rasterized_count_ = 0;
 };
 
 }  // namespace lyrabee::platform
