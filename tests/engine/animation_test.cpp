@@ -7,6 +7,7 @@
 #include "engine/animation/puppet.h"
 #include "engine/canvas.h"
 #include "engine/engine_fixture.h"
+#include "engine/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 
@@ -85,6 +86,7 @@ TEST_F(Animation, IdleMotionStepsByWholePixelsOfTheScreen) {
   auto bob = halved.Add("Bob").At(1, 1).With<Sway>({.offset = {0, 40}, .seconds = 2});
   auto pulse = root.Add("Pulse").Sized(150, 150).With<Sway>({.grow = 0.05, .seconds = 1});
   auto cloud = root.Add("Cloud").At(5, 0).With<Drift>({.velocity = {13, 0}});
+  auto fish = root.Add("Fish").With<Drift>({.velocity = {120, 0}});
   const auto pixels = [&](float design) { return design * kPixels; };
   const auto is_whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3F; };
   Step();
@@ -105,6 +107,7 @@ TEST_F(Animation, IdleMotionStepsByWholePixelsOfTheScreen) {
   EXPECT_EQ(heights.size(), 27);
   EXPECT_EQ(widths, (std::set<float>{100, 101, 102, 103, 104, 105}));
   EXPECT_NEAR(cloud->X(), 5 + 13 * 2, 1 / kPixels) << "it keeps its speed";
+  EXPECT_NEAR(fish->X(), 120 * 121 * Time::kFrameSeconds, 1e-3) << "what is fast stays smooth";
 }
 
 TEST_F(Drawing, SubtreesRenderAloneWithInheritedAlphaClipsAndYUp) {

@@ -21,6 +21,10 @@ bool KeepsToPixels(const Sway::Setup& setup) { return setup.degrees == 0 && setu
 
 float PixelScale() { return App::Machine().device.pixel_scale; }
 
+/// In pixels of the screen a second. What drifts faster changes most frames anyway, and would be seen to hop
+/// if it kept to whole pixels.
+constexpr float kMostSteppedSpeed = 30;
+
 }  // namespace
 
 Vec2 WholePixelsAway(const Node& node, Vec2 from, Vec2 to) {
@@ -88,7 +92,8 @@ void Drift::OnUpdate() {
   travelled_ = Vec2{Wrapped(moved.x, setup.velocity.x, setup.wrap.x),
                     Wrapped(moved.y, setup.velocity.y, setup.wrap.y)} -
                start_;
-  GetNode().SetPosition(WholePixelsAway(GetNode(), start_, start_ + travelled_));
+  const bool slow = std::hypot(setup.velocity.x, setup.velocity.y) * PixelScale() <= kMostSteppedSpeed;
+  GetNode().SetPosition(slow ? WholePixelsAway(GetNode(), start_, start_ + travelled_) : start_ + travelled_);
 }
 
 void Tweener::ResetToBeginning() {

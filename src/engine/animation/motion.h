@@ -69,7 +69,7 @@ class Spin : public Component {
 };
 
 /// Moves steadily, and comes back in on the far side once it is more than `wrap` from its parent's origin.
-/// It shows by whole pixels of the screen.
+/// A slow one shows by whole pixels of the screen.
 class Drift : public Component {
  public:
   struct Setup {
