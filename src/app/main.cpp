@@ -33,6 +33,7 @@ void RunFrames(Application& app, platform::Window& window) {
   bool shown = false;
   window.Run([&](int steps) {
     for (const platform::InputEvent& event : window.TakeInput()) app.Send(event);
+    App::Machine().device.pixel_scale = window.PixelScale();
     // A slow machine skips drawing, not steps.
     for (int step = 0; step < steps && !app.IsQuitRequested(); ++step) app.Step();
     if (app.IsQuitRequested()) return window.Close();

@@ -24,6 +24,9 @@ struct DeviceInfo {
   Vec2 rotation_rate;
   /// Set by the app to keep the screen from going to sleep.
   bool keep_awake = false;
+  /// How many of the screen's pixels a design pixel spans, at most 1. Idle motion moves by whole pixels, so
+  /// that the frames between its steps look alike and are not painted again.
+  float pixel_scale = 1;
 };
 
 /// The facts of this machine. The id is random, made once and kept in `data_folder`: it follows the child's

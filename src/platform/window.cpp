@@ -56,7 +56,7 @@ class Window::Surface final : public QRasterWindow {
 
   bool Show(DrawList list, Renderer& renderer) {
     // A larger window is filled by stretching: drawing at its own size would cost too many frames.
-    const QSize size = (Screen().size() * devicePixelRatio()).boundedTo(kDesign);
+    const QSize size = FrameSize();
     const bool same = size == frame_size_ && list == shown_ && sharp_;
     if (same || !isExposed()) return false;
     const bool kept = holds_frame_ && size == frame_size_ && StoreSize() == store_size_;
@@ -86,6 +86,8 @@ class Window::Surface final : public QRasterWindow {
     sharp_ = sharp_ && holds_frame_;
     return true;
   }
+
+  QSize FrameSize() const { return (Screen().size() * devicePixelRatio()).boundedTo(kDesign); }
 
   void SetTextField(const std::optional<Rect>& field) {
     if (field == text_field_) return;
@@ -215,6 +217,9 @@ void Window::Close() { surface_->Stop(); }
 std::vector<InputEvent> Window::TakeInput() { return surface_->TakeInput(); }
 bool Window::Show(DrawList list, Renderer& renderer) { return surface_->Show(std::move(list), renderer); }
 void Window::SetTextField(const std::optional<Rect>& field) { surface_->SetTextField(field); }
+float Window::PixelScale() const {
+  return static_cast<float>(surface_->FrameSize().width()) / kDesign.width();
+}
 bool Window::IsKeyboardVisible() { return QGuiApplication::inputMethod()->isVisible(); }
 
 void Window::KeepAwake() {

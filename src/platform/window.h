@@ -41,6 +41,8 @@ class Window {
   /// Where the text field that is being edited stands, in design pixels from the top left, or nothing.
   /// The input method and the on-screen keyboard follow it.
   void SetTextField(const std::optional<Rect>& field);
+  /// How many of the window's pixels a design pixel spans, at most 1: a larger window is stretched.
+  float PixelScale() const;
   static bool IsKeyboardVisible();
   /// Asks the desktop not to blank the screen for the rest of the run. Further calls do nothing.
   void KeepAwake();

@@ -32,16 +32,18 @@ const Area kMaps("maps", [] {
     const auto watch = [&](const std::string& name, const std::function<void()>& play) {
       for (const Row& row : FrameRows(name, MeasureFrames(app, play))) rows.push_back(row);
     };
-    const auto idle = [&] { app.Wait(kIdleSeconds); };
+    // Its idle motion goes on, but only what moves is painted.
+    const auto idle = [&](const std::string& name) {
+      const double before = ProcessorSeconds();
+      watch(name, [&] { app.Wait(kIdleSeconds); });
+      rows.push_back({name + ": processor time of its frames while nobody touches it",
+                      (ProcessorSeconds() - before) / kIdleSeconds * 100, "% core", kStillScreenShare});
+    };
 
     OpenLesson(app, 1, 1, 1);
     MeasureFrames(app, [&] { app.Wait(0.2); });
     change("the main map, from an activity", [] { CommonUI::Instance().MoveHome(State::MainMap); });
-    const double before = ProcessorSeconds();
-    watch("main map", idle);
-    // Its idle motion goes on, but only what moves is painted.
-    rows.push_back({"main map: processor time of its frames while nobody touches it",
-                    (ProcessorSeconds() - before) / kIdleSeconds * 100, "% core", kStillScreenShare});
+    idle("main map");
     for (int step = 1; step <= GLOBAL::MAX_STEP_COUNT; ++step) {
       const std::string name = "lesson map " + std::to_string(step);
       open(name, State::LessonMap, {.step = step});
@@ -53,10 +55,11 @@ const Area kMaps("maps", [] {
       });
     }
     open("the activity map", State::ActMap, {.step = 1, .lesson = 1});
-    watch("activity map", idle);
+    idle("activity map");
     open("the score board", State::ScoreBoard, {.step = 1, .lesson = 1});
     open("the story shelf", State::StoryBook);
-    watch("story shelf", idle);
+    // Nothing on it moves once it is in.
+    idle("story shelf");
     open("the song gallery", State::SongFolios);
     open("the settings", State::Setting);
     open("the post box", State::Post);

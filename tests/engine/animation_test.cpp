@@ -1,9 +1,13 @@
+#include <set>
+
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/animation/motion.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/puppet.h"
 #include "engine/canvas.h"
 #include "engine/engine_fixture.h"
+#include "engine/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 
@@ -73,6 +77,37 @@ TEST_F(Animation, AParticleBurstDiesAway) {
   EXPECT_EQ(CollectDrawList(root).size(), 12);
   Step(45);
   EXPECT_EQ(spray->Count(), 0);
+}
+
+TEST_F(Animation, IdleMotionStepsByWholePixelsOfTheScreen) {
+  constexpr float kPixels = 2.0F / 3;  // a window of 1280 x 720
+  machine.device.pixel_scale = kPixels;
+  auto halved = root.Add("Halved").At(0.3F, 0.2F).Scaled(0.5);
+  auto bob = halved.Add("Bob").At(1, 1).With<Sway>({.offset = {0, 40}, .seconds = 2});
+  auto pulse = root.Add("Pulse").Sized(150, 150).With<Sway>({.grow = 0.05, .seconds = 1});
+  auto cloud = root.Add("Cloud").At(5, 0).With<Drift>({.velocity = {13, 0}});
+  auto fish = root.Add("Fish").With<Drift>({.velocity = {120, 0}});
+  const auto pixels = [&](float design) { return design * kPixels; };
+  const auto is_whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3F; };
+  Step();
+  const Vec2 rest = bob->WorldPosition();
+
+  std::set<float> heights;
+  std::set<float> widths;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    const float height = pixels(bob->WorldPosition().y - rest.y);
+    const float width = pixels(pulse->WorldRect().width);
+    ASSERT_TRUE(is_whole(height) && is_whole(width)) << height << " " << width;
+    ASSERT_TRUE(is_whole(pixels(cloud->WorldPosition().x - 5))) << cloud->WorldPosition().x;
+    heights.insert(height);
+    widths.insert(width);
+  }
+  // 40 at half size is 13.3 pixels up and down; the pulse grows by five.
+  EXPECT_EQ(heights.size(), 27);
+  EXPECT_EQ(widths, (std::set<float>{100, 101, 102, 103, 104, 105}));
+  EXPECT_NEAR(cloud->X(), 5 + 13 * 2, 1 / kPixels) << "it keeps its speed";
+  EXPECT_NEAR(fish->X(), 120 * 121 * Time::kFrameSeconds, 1e-3) << "what is fast stays smooth";
 }
 
 TEST_F(Drawing, SubtreesRenderAloneWithInheritedAlphaClipsAndYUp) {

@@ -153,6 +153,19 @@ TEST(Renderer, SettlesOnWhatWasMadeBehindTheFramesThoughItsBudgetIsFull) {
   EXPECT_TRUE(renderer.IsSettled());
 }
 
+TEST(Renderer, CopiesAPictureThatStepsByWholePixelsAndSmoothsOneThatCreeps) {
+  const VectorImage disc = Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/>");
+  const auto at = [&](float x) { return DrawList{{DrawPicture{disc, {x, 30.4F, 90, 90}}}}; };
+  Renderer renderer;
+  renderer.RenderFrame(at(20.4F), kSquare);
+  for (const float x : {21.4F, 23.4F, 22.4F}) {
+    EXPECT_TRUE(SamePixels(renderer.RenderFrame(at(x), kSquare), Renderer().Render(at(x), kSquare))) << x;
+    EXPECT_TRUE(renderer.IsSettled()) << x;
+  }
+  renderer.RenderFrame(at(22.7F), kSquare);
+  EXPECT_FALSE(renderer.IsSettled()) << "creeping by a fraction is smoothed until it rests";
+}
+
 TEST(Renderer, ShrinksABitmapShownSmallerOnceItComesToRest) {
   const Image bitmap = Quarters().Rasterize(240, 240);
   const auto shown = [&](float side) { return DrawList{{DrawPicture{bitmap, {0, 0, side, side}}}}; };

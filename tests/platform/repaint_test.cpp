@@ -133,5 +133,25 @@ TEST(Repaint, PaintsNothingWhenNothingChangedAndAllOnAFreshTarget) {
   EXPECT_EQ(renderer.PlanChanges(more, kTarget, true), (std::vector<PixelRect>{{285, 110, 10, 10}}));
 }
 
+TEST(Repaint, ALongRunOfChangesLeavesWhatFollowsItAlone) {
+  // Sparks that all move, as a particle spray's do, and a large still board in front of them.
+  const auto at = [](float shift) {
+    DrawList list{{DrawRect{{0, 0, 320, 240}, Color{0.5F, 0.8F, 1, 1}}}};
+    for (int spark = 0; spark < 40; ++spark) {
+      list.push_back({DrawRect{{7.0F * spark + shift, 8, 4, 4}, Color{1, 1, 0.6F, 1}}});
+    }
+    list.push_back({DrawRect{{40, 60, 240, 160}, Color{0.2F, 0.3F, 0.9F, 1}}});
+    return list;
+  };
+  Renderer renderer;
+  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
+  renderer.PlanChanges(at(0), kTarget, false);
+  renderer.PaintChangesInto(kept.data(), kStride);
+  const std::vector<PixelRect> changed = renderer.PlanChanges(at(2), kTarget, true);
+  renderer.PaintChangesInto(kept.data(), kStride);
+  EXPECT_TRUE(SamePixels(kept, Renderer().RenderFrame(at(2), kTarget)));
+  EXPECT_LE(AreaOf(changed), 290 * 6) << "only the row of sparks";
+}
+
 }  // namespace
 }  // namespace lyrabee::platform

@@ -1,7 +1,11 @@
 #include "engine/animation/motion.h"
 
+#include <cmath>
+
+#include "engine/app.h"
 #include "engine/time.h"
 #include "engine/widgets/picture.h"
+#include "platform/machine.h"
 
 namespace lyrabee {
 namespace {
@@ -11,7 +15,24 @@ float Wrapped(float value, float velocity, float limit) {
   return velocity < 0 && value < -limit ? value + 2 * limit : value;
 }
 
+/// A picture that also turns or fades is painted anew in every frame, so keeping to whole pixels would only
+/// make it hop.
+bool KeepsToPixels(const Sway::Setup& setup) { return setup.degrees == 0 && setup.fade == 0; }
+
+float PixelScale() { return App::Machine().device.pixel_scale; }
+
+/// In pixels of the screen a second. What drifts faster changes most frames anyway, and would be seen to hop
+/// if it kept to whole pixels.
+constexpr float kMostSteppedSpeed = 30;
+
 }  // namespace
+
+Vec2 WholePixelsAway(const Node& node, Vec2 from, Vec2 to) {
+  const Affine to_world = node.Parent() ? node.Parent()->WorldTransform() : Affine{};
+  const Vec2 pixels = to_world.ApplyToOffset(to - from) * PixelScale();
+  const Vec2 whole{std::round(pixels.x), std::round(pixels.y)};
+  return from + to_world.Inverse().ApplyToOffset(whole / PixelScale());
+}
 
 void Sway::NoteRest() {
   const Node& node = GetNode();
@@ -30,11 +51,30 @@ void Sway::OnUpdate() {
 
 void Sway::Apply(float swing, float swell) const {
   Node& node = GetNode();
-  if (setup_.offset.x != 0) node.SetX(rest_position_.x + setup_.offset.x * swing);
-  if (setup_.offset.y != 0) node.SetY(rest_position_.y + setup_.offset.y * swing);
+  if (setup_.offset != Vec2{}) {
+    const Vec2 swung = rest_position_ + setup_.offset * swing;
+    const Vec2 shown = KeepsToPixels(setup_) ? WholePixelsAway(node, rest_position_, swung) : swung;
+    if (setup_.offset.x != 0) node.SetX(shown.x);
+    if (setup_.offset.y != 0) node.SetY(shown.y);
+  }
   if (setup_.degrees != 0) node.SetRotation(rest_rotation_ + static_cast<float>(setup_.degrees) * swing);
-  if (setup_.grow != 0) node.SetScale(rest_scale_ * (1 + static_cast<float>(setup_.grow) * swell));
+  if (setup_.grow != 0) {
+    const float grown = KeepsToPixels(setup_) ? InWholePixels(swell) : swell;
+    node.SetScale(rest_scale_ * (1 + static_cast<float>(setup_.grow) * grown));
+  }
   if (setup_.fade != 0) node.SetAlpha(rest_alpha_ * (1 - static_cast<float>(setup_.fade) * swell));
+}
+
+float Sway::InWholePixels(float swell) const {
+  const Node& node = GetNode();
+  if (rest_scale_.x == 0 || node.Scale().x == 0) return swell;
+  // Its size at rest, measured as it is now.
+  const Rect bounds = node.WorldTransform().Bounds(node.ContentBounds());
+  const float rest_pixels =
+      std::max(bounds.width, bounds.height) * rest_scale_.x / node.Scale().x * PixelScale();
+  const float most = rest_pixels * static_cast<float>(setup_.grow);
+  if (most < 1) return swell;
+  return std::round(swell * most) / most;
 }
 
 void Spin::OnUpdate() {
@@ -42,10 +82,18 @@ void Spin::OnUpdate() {
   GetNode().SetRotation(static_cast<float>(std::fmod(turned, 360)));
 }
 
+void Drift::OnEnable() {
+  start_ = GetNode().Position();
+  travelled_ = {};
+}
+
 void Drift::OnUpdate() {
-  const Vec2 moved = GetNode().Position() + setup.velocity * Time::Delta();
-  GetNode().SetPosition(
-      {Wrapped(moved.x, setup.velocity.x, setup.wrap.x), Wrapped(moved.y, setup.velocity.y, setup.wrap.y)});
+  const Vec2 moved = start_ + travelled_ + setup.velocity * Time::Delta();
+  travelled_ = Vec2{Wrapped(moved.x, setup.velocity.x, setup.wrap.x),
+                    Wrapped(moved.y, setup.velocity.y, setup.wrap.y)} -
+               start_;
+  const bool slow = std::hypot(setup.velocity.x, setup.velocity.y) * PixelScale() <= kMostSteppedSpeed;
+  GetNode().SetPosition(slow ? WholePixelsAway(GetNode(), start_, start_ + travelled_) : start_ + travelled_);
 }
 
 void Tweener::ResetToBeginning() {

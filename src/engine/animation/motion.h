@@ -8,8 +8,14 @@
 
 namespace lyrabee {
 
+/// The position nearest `to`, in the space of `node`'s parent, that lies whole pixels of the screen away from
+/// `from`. Slow motion that keeps to these leaves most frames alike, and a picture moved by whole pixels is
+/// a plain copy.
+Vec2 WholePixelsAway(const Node& node, Vec2 from, Vec2 to);
+
 /// Swings about the pose that the node has when it is shown: a bob, a sway, a pulse, or all at once. Nothing
-/// else should write what it swings; give it a node of its own if something must.
+/// else should write what it swings; give it a node of its own if something must. A bob or a pulse goes by
+/// whole pixels of the screen, in place and in size.
 class Sway : public Component {
  public:
   struct Setup {
@@ -35,6 +41,8 @@ class Sway : public Component {
  private:
   void NoteRest();
   void Apply(float swing, float swell) const;
+  /// Of the swell, what grows the node by a whole number of pixels.
+  float InWholePixels(float swell) const;
 
   Setup setup_;
   Vec2 rest_position_;
@@ -61,6 +69,7 @@ class Spin : public Component {
 };
 
 /// Moves steadily, and comes back in on the far side once it is more than `wrap` from its parent's origin.
+/// A slow one shows by whole pixels of the screen.
 class Drift : public Component {
  public:
   struct Setup {
@@ -73,7 +82,13 @@ class Drift : public Component {
   Setup setup;
 
  protected:
+  void OnEnable() override;
   void OnUpdate() override;
+
+ private:
+  Vec2 start_;
+  /// Where it would be, from its position when it was shown.
+  Vec2 travelled_;
 };
 
 /// Drives one property from a value to another while it is enabled. One that plays once disables itself at

@@ -78,6 +78,12 @@ class Comparison {
       }
       if (match >= old_end) {
         Add(now_[step].bounds);
+        // The old step that waits for its match may have changed too. If none of the next new steps matches
+        // it, it goes, so that a long run of changes does not leave all that follows it unmatched.
+        if (old_step < old_end && !MatchesAhead(before_[old_step], Next(now_, step), new_end)) {
+          Add(before_[old_step].bounds);
+          old_step = Next(before_, old_step);
+        }
         continue;
       }
       for (; old_step != match; old_step = Next(before_, old_step)) Add(before_[old_step].bounds);
@@ -87,6 +93,13 @@ class Comparison {
       old_step = Next(before_, match);
     }
     for (; old_step < old_end; old_step = Next(before_, old_step)) Add(before_[old_step].bounds);
+  }
+
+  bool MatchesAhead(const PaintStep& old, std::size_t from, std::size_t new_end) const {
+    for (int tries = 0; from < new_end && tries < kLookAhead; ++tries, from = Next(now_, from)) {
+      if (Same(old, now_[from])) return true;
+    }
+    return false;
   }
 
   void Add(const QRect& bounds) {

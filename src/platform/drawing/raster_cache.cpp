@@ -22,7 +22,8 @@ constexpr qreal kHeadroom = 1.3;
 /// Whatever is zoomed beyond this many pixels is stretched.
 constexpr qreal kMaxPixels = 4096.0 * 2048;
 constexpr qreal kMaxSide = 16384;
-/// Motion slower than this, in pixels a frame, would be seen to hop if it kept to whole pixels.
+/// Motion slower than this, in pixels a frame, would be seen to hop if it kept to whole pixels. Motion that
+/// steps by whole pixels of its own accord is copied as it is.
 constexpr qreal kSlowDrift = 1.5;
 /// Unused rasters go after a minute of frames even within the budget.
 constexpr std::uint64_t kMaxIdleFrames = 3600;
@@ -218,10 +219,14 @@ bool RasterCache::Has(const Key& key, QSize size) const {
 
 bool RasterCache::ShouldSnap(const Entry& entry, const QTransform& placement) {
   if (still_) return true;
+  constexpr qreal kWhole = 0.01;
+  const auto is_whole = [](qreal pixels) { return std::abs(pixels - std::round(pixels)) < kWhole; };
   bool drifting = false;
   for (const QTransform& last : entry.last_placements) {
-    if (last == placement) return true;
-    drifting = drifting || std::hypot(last.dx() - placement.dx(), last.dy() - placement.dy()) < kSlowDrift;
+    const qreal x = last.dx() - placement.dx();
+    const qreal y = last.dy() - placement.dy();
+    if (last == placement || (HasSameShape(last, placement) && is_whole(x) && is_whole(y))) return true;
+    drifting = drifting || std::hypot(x, y) < kSlowDrift;
   }
   settled_ = settled_ && !drifting;
   return !drifting;

@@ -62,7 +62,11 @@ Routine MoveCloude::CoMove() {
       isRight = !isRight;
       timer_ = 0;
     }
-    GetNode().SetX(GetNode().X() + Time::Delta() * (isRight ? kSpeed : -kSpeed));
+    Node& node = GetNode();
+    if (!startX_) startX_ = node.X();
+    travelled_ += Time::Delta() * (isRight ? kSpeed : -kSpeed);
+    const Vec2 start{*startX_, node.Y()};
+    node.SetX(WholePixelsAway(node, start, start + Vec2{travelled_, 0}).x);
     timer_ += Time::Delta();
     co_await NextFrame();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ class motionControlScript : public Component {
   std::vector<Ref<FrameAnimation>> motions;
 };
 
-/// Drifts to and fro, ten seconds each way.
+/// Drifts to and fro, ten seconds each way, by whole pixels of the screen.
 class MoveCloude : public Component {
  public:
   struct Setup {
@@ -69,6 +70,8 @@ class MoveCloude : public Component {
   // They outlast the routine, so that a cloud which is hidden and shown again never wanders off.
   bool isRight;
   float timer_ = 0;
+  std::optional<float> startX_;
+  float travelled_ = 0;
 };
 
 /// Shifts as the device is tilted, and never by more than `radius`.
