@@ -115,7 +115,8 @@ TEST_F(SentenceRow, EachTileIsAsWideAsItsWordAndTheRowStaysInItsRoom) {
   EXPECT_FLOAT_EQ(edges[0].second - edges[0].first, kCell - 6) << "a short word keeps the least width";
   const Label& long_word = *grid->GetNode().Child(2).FindDeep("Text")->Get<Label>();
   EXPECT_FLOAT_EQ(long_word.FittedSize(), long_word.Style().size) << "the long word is not squeezed";
-  for (int i = 1; i < 3; ++i) EXPECT_NEAR(edges[i].first - edges[i - 1].second, 6, 0.01) << "tiles stand apart";
+  for (int i = 1; i < 3; ++i)
+    EXPECT_NEAR(edges[i].first - edges[i - 1].second, 6, 0.01) << "tiles stand apart";
   EXPECT_NEAR(edges.front().first, -edges.back().second, 0.01) << "the row is centred";
 
   // The tile that is wider than the others still goes where it is dropped.

@@ -6,8 +6,8 @@
 
 #include "core/content/data_manager.h"
 #include "engine/random.h"
-#include "engine/widgets/markup.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/markup.h"
 #include "shell/widgets/game_content.h"
 #include "shell/widgets/shuffle_utill.h"
 

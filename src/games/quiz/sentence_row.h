@@ -70,8 +70,8 @@ class SentenceDragItem : public Pressable {
   bool dragging_ = false;
 };
 
-/// The row: it keeps its tiles in order, each as wide as its word needs, lays them out side by side around its
-/// node, and keeps a gap open under a dragged tile.
+/// The row: it keeps its tiles in order, each as wide as its word needs, lays them out side by side around
+/// its node, and keeps a gap open under a dragged tile.
 class SentenceTempGrid : public Component {
  public:
   struct Setup {
