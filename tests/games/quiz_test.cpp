@@ -54,8 +54,8 @@ class SentenceRow : public CoreFixture {
 
   SentenceRow() {
     auto row = App::Root().Add("Row");
-    grid =
-        row.GetNode().Attach<Quiz::SentenceTempGrid>({.cell = kCell, .takes_drag = [this] { return takes; }});
+    grid = row.GetNode().Attach<Quiz::SentenceTempGrid>(
+        {.least_width = kCell - 6, .spacing = 6, .takes_drag = [this] { return takes; }});
     std::vector<Ref<Quiz::SentenceDragItem>> tiles;
     for (int i = 0; i < 4; ++i) {
       auto tile = row.Add<Picture>("Tile").Sized(260, 120);
@@ -94,6 +94,44 @@ TEST_F(SentenceRow, ADroppedTileTakesTheCellUnderItAndTheOthersMakeRoom) {
   EXPECT_EQ(grid->Words(), (std::vector<std::string>{"I", "see", "a", "cat."}));
   EXPECT_TRUE(Quiz::CompareSentence(grid->Words(), {"I", "see", "a", "cat."}));
   EXPECT_FALSE(Quiz::CompareSentence(grid->Words(), {"I", "see", "cat.", "a"}));
+}
+
+/// Each tile as it stands in the row: its left and right edges, from left to right.
+std::vector<std::pair<float, float>> Edges(const Quiz::SentenceTempGrid& grid) {
+  std::vector<std::pair<float, float>> edges;
+  for (const Node* tile : grid.GetNode().Children(Search::kActiveOnly)) {
+    const float x = tile->Position().x;
+    edges.emplace_back(x - tile->Size().x / 2, x + tile->Size().x / 2);
+  }
+  std::ranges::sort(edges);
+  return edges;
+}
+
+TEST_F(SentenceRow, EachTileIsAsWideAsItsWordAndTheRowStaysInItsRoom) {
+  grid->Deal({"I", "have", "a crutch."});
+  Step();
+  auto edges = Edges(*grid);
+  ASSERT_EQ(edges.size(), 3U);
+  EXPECT_FLOAT_EQ(edges[0].second - edges[0].first, kCell - 6) << "a short word keeps the least width";
+  const Label& long_word = *grid->GetNode().Child(2).FindDeep("Text")->Get<Label>();
+  EXPECT_FLOAT_EQ(long_word.FittedSize(), long_word.Style().size) << "the long word is not squeezed";
+  for (int i = 1; i < 3; ++i)
+    EXPECT_NEAR(edges[i].first - edges[i - 1].second, 6, 0.01) << "tiles stand apart";
+  EXPECT_NEAR(edges.front().first, -edges.back().second, 0.01) << "the row is centred";
+
+  // The tile that is wider than the others still goes where it is dropped.
+  Send(Kind::kPress, {(edges[2].first + edges[2].second) / 2, 0});
+  for (int step = 1; step <= 4; ++step) Send(Kind::kMove, {edges[2].second - step * 300.0F, 0});
+  Send(Kind::kRelease, {edges[0].first, 0});
+  Wait(0.5);
+  EXPECT_EQ(grid->Words(), (std::vector<std::string>{"a crutch.", "I", "have"}));
+
+  const std::string longest = "a crutch and a hat.";
+  grid->Deal({longest, longest, longest, longest});
+  Step();
+  edges = Edges(*grid);
+  EXPECT_GE(edges.front().first, -750.01F);
+  EXPECT_LE(edges.back().second, 750.01F) << "a row too long for its room narrows to fit";
 }
 
 TEST_F(SentenceRow, ARefusedDragMovesNothing) {

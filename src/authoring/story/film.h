@@ -7,6 +7,8 @@
 #include "authoring/media/encoding.h"
 #include "authoring/parallel.h"
 #include "authoring/story/art.h"
+#include "authoring/story/stage.h"
+#include "platform/draw_list.h"
 
 namespace lyrabee::authoring {
 
@@ -30,8 +32,17 @@ class Film {
   std::string Encode() const { return EncodeMp4(shots_, sound_); }
 
  private:
+  /// A shot's page, set up to be drawn at any of its frames.
+  struct Set {
+    Stage stage;
+    platform::Image scenery;
+  };
+
   void EndShot(double pause);
   void Shoot(std::size_t shot);
+  Set SetUp(std::size_t shot) const;
+  /// The shot's page as it stands at one of its frames, the title included.
+  void DrawShot(platform::DrawList& list, std::size_t shot, const Set& set, int frame) const;
   std::string TalkingAt(double time) const;
 
   const Story& story_;

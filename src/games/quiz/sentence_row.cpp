@@ -1,10 +1,13 @@
 #include "games/quiz/sentence_row.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/content/data_manager.h"
 #include "engine/random.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/markup.h"
 #include "shell/widgets/game_content.h"
 #include "shell/widgets/shuffle_utill.h"
 
@@ -63,6 +66,18 @@ void SentenceDragItem::SetWord(std::string data) {
   ui_._label->SetText(ui_.prefix + _word);
 }
 
+float SentenceDragItem::NaturalWidth() const {
+  TextStyle style = ui_._label->Style();
+  style.wrap_width = 0;
+  return platform::TextLayout(ParseMarkup(ui_._label->Text()), style).Size().x;
+}
+
+void SentenceDragItem::SetWidth(float width, float text_margin) {
+  GetNode().SetSize({width, GetNode().Size().y});
+  Node& text = ui_._label->GetNode();
+  text.SetSize({std::max(width - 2 * text_margin, 0.0F), text.Size().y});
+}
+
 void SentenceDragItem::OnDragStart() { dragging_ = ui_._grid->Lift(*this); }
 
 void SentenceDragItem::OnDrag(Vec2 world_delta) {
@@ -87,7 +102,20 @@ void SentenceTempGrid::Deal(const std::vector<std::string>& words) {
     _items[i]->SetWord(words[i]);
     order_.push_back(&*_items[i]);
   }
+  FitWidths();
   Arrange(false);
+}
+
+void SentenceTempGrid::FitWidths() {
+  const float spacing = ui_.spacing * static_cast<float>(std::max<std::ptrdiff_t>(std::ssize(order_) - 1, 0));
+  std::vector<float> widths;
+  float tiles = 0;
+  for (const SentenceDragItem* item : order_) {
+    widths.push_back(std::max(ui_.least_width, item->NaturalWidth() + 2 * ui_.padding));
+    tiles += widths.back();
+  }
+  const float narrowing = tiles + spacing > ui_.room && tiles > 0 ? (ui_.room - spacing) / tiles : 1;
+  for (int i = 0; i < std::ssize(order_); ++i) order_[i]->SetWidth(widths[i] * narrowing, ui_.text_margin);
 }
 
 std::vector<std::string> SentenceTempGrid::Words() const {
@@ -100,14 +128,28 @@ void SentenceTempGrid::SetDraggable(bool draggable) {
   for (const auto& item : _items) item->SetEnabled(draggable);
 }
 
-float SentenceTempGrid::CellX(int index) const {
-  return (static_cast<float>(index) - (static_cast<float>(order_.size()) - 1) / 2) * ui_.cell;
+std::vector<float> SentenceTempGrid::Centres(const std::vector<SentenceDragItem*>& tiles) const {
+  float total = -ui_.spacing;
+  for (const SentenceDragItem* tile : tiles) total += tile->Width() + ui_.spacing;
+  std::vector<float> centres;
+  float left = -std::max(total, 0.0F) / 2;
+  for (const SentenceDragItem* tile : tiles) {
+    centres.push_back(left + tile->Width() / 2);
+    left += tile->Width() + ui_.spacing;
+  }
+  return centres;
 }
 
 int SentenceTempGrid::CellAt(float x) const {
-  const float first = CellX(0);
-  const int cell = static_cast<int>(std::lround((x - first) / ui_.cell));
-  return std::clamp(cell, 0, static_cast<int>(order_.size()) - 1);
+  int nearest = 0;
+  float best = std::numeric_limits<float>::max();
+  for (int cell = 0; cell <= std::ssize(order_); ++cell) {
+    std::vector<SentenceDragItem*> tiles = order_;
+    tiles.insert(tiles.begin() + cell, held_);
+    const float away = std::abs(Centres(tiles)[cell] - x);
+    if (away < best) best = away, nearest = cell;
+  }
+  return nearest;
 }
 
 bool SentenceTempGrid::Lift(SentenceDragItem& item) {
@@ -125,10 +167,7 @@ bool SentenceTempGrid::Lift(SentenceDragItem& item) {
 }
 
 void SentenceTempGrid::Follow(SentenceDragItem& item) {
-  // The gap counts as a cell of the row while the tile is away.
-  order_.insert(order_.begin() + gap_, &item);
   const int cell = CellAt(GetNode().FromWorld(item.GetNode().WorldPosition()).x);
-  order_.erase(order_.begin() + gap_);
   if (cell == gap_) return;
   gap_ = cell;
   Arrange(true);
@@ -146,11 +185,12 @@ void SentenceTempGrid::Drop(SentenceDragItem& item) {
 void SentenceTempGrid::Arrange(bool glide) {
   std::vector<SentenceDragItem*> cells = order_;
   if (held_) cells.insert(cells.begin() + gap_, held_);
+  const std::vector<float> centres = Centres(cells);
   for (int i = 0; i < std::ssize(cells); ++i) {
     Node& tile = cells[i]->GetNode();
     if (cells[i] == held_) continue;
     tween::Cancel(tile);
-    const Vec2 cell{(static_cast<float>(i) - (static_cast<float>(cells.size()) - 1) / 2) * ui_.cell, 0};
+    const Vec2 cell{centres[i], 0};
     if (glide) {
       tween::Move(tile, cell, kSettleSeconds, {.ease = Ease::kOutCubic});
     } else {

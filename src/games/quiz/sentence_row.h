@@ -52,6 +52,11 @@ class SentenceDragItem : public Pressable {
 
   void SetWord(std::string data);
   const std::string& Word() const { return _word; }
+  /// How wide the word stands in the tile's text, unshrunk.
+  float NaturalWidth() const;
+  /// Makes the tile, and the room of its text, this wide.
+  void SetWidth(float width, float text_margin);
+  float Width() const { return GetNode().Size().x; }
 
  protected:
   bool TakesDrag(Vec2 /*way*/) const override { return true; }
@@ -65,12 +70,20 @@ class SentenceDragItem : public Pressable {
   bool dragging_ = false;
 };
 
-/// The row: it keeps its tiles in order, lays them out in equal cells around its node, and keeps a gap open
-/// under a dragged tile.
+/// The row: it keeps its tiles in order, each as wide as its word needs, lays them out side by side around
+/// its node, and keeps a gap open under a dragged tile.
 class SentenceTempGrid : public Component {
  public:
   struct Setup {
-    float cell = 300;
+    /// A tile is never narrower, however short its word.
+    float least_width = 244;
+    float spacing = 6;
+    /// Between a tile's edge and the room of its text.
+    float text_margin = 14;
+    /// Kept free on each side of a word that widens its tile, clear of the tile's rim.
+    float padding = 34;
+    /// The whole row fits in this width: past it, every tile narrows alike and long words shrink.
+    float room = 1500;
     /// Asked at a drag's start: false keeps the tile where it is.
     std::function<bool()> takes_drag;
     /// A drag begins and ends.
@@ -85,7 +98,7 @@ class SentenceTempGrid : public Component {
   }
   /// The tiles, in the order of the children they were made as. Call once.
   void SetItems(std::vector<Ref<SentenceDragItem>> items) { _items = std::move(items); }
-  /// Shows the first `words.size()` tiles with these words, in this order, and hides the rest.
+  /// Shows the first `words.size()` tiles with these words, in this order, sized to them, and hides the rest.
   void Deal(const std::vector<std::string>& words);
   /// The words as the row reads now, from left to right.
   std::vector<std::string> Words() const;
@@ -98,9 +111,11 @@ class SentenceTempGrid : public Component {
   bool Lift(SentenceDragItem& item);
   void Follow(SentenceDragItem& item);
   void Drop(SentenceDragItem& item);
-  float CellX(int index) const;
-  /// The cell under a point of the row.
+  /// The centres of these tiles laid out side by side, the row centred on the node.
+  std::vector<float> Centres(const std::vector<SentenceDragItem*>& tiles) const;
+  /// The place in the row whose cell, were the held tile put there, is nearest to a point of the row.
   int CellAt(float x) const;
+  void FitWidths();
   /// Moves every tile but the held one to its cell, leaving the gap free.
   void Arrange(bool glide);
 

@@ -17,6 +17,8 @@ constexpr Vec2 kAimingFrog{200, -470};
 constexpr Vec2 kLotusPlace{-400, -350};
 /// Praise and "try again" are shrunk into the free sky of the picture stages.
 constexpr float kPraiseScale = 0.65F;
+/// Smaller still on the word stage, to fit between the frog and the screen's edge.
+constexpr float kWordStagePraiseScale = 0.5F;
 
 void AddChoices(Node& stage, PictureStageScene& scene, const char* ground, float scale) {
   scene.wordBTNs = AddPictureChoices(stage, "Start", ground, scale);
@@ -141,9 +143,9 @@ void BuildWordStage(Node& stage, const StageId& id) {
        .guide = {BuildHoldPage, BuildAimPage},
        .hint = BuildAimPage,
        .has_sound_button = false,
-       // In the band of sky between the picture clouds and the row of words.
-       .feedback_place = {0, 265},
-       .feedback_scale = kPraiseScale});
+       // Low on the right, over the pond beside the frog: the word and its picture rise through the sky.
+       .feedback_place = {650, -130},
+       .feedback_scale = kWordStagePraiseScale});
   auto intro = stage.Add<RainyWord_Intro>("Intro", parts, scene);
   auto play = stage.Add<RainyWord_Play>("Play", parts, scene);
   stage.Attach<RainyWord_UI>(*intro, *play);

@@ -16,7 +16,6 @@ namespace {
 constexpr float kRowX = 0;
 constexpr float kRowY = -400;
 constexpr Vec2 kTileSize{244, 124};
-constexpr float kCell = 250;
 
 /// A goal or a save: its own keeper and its own ball.
 SentenceScene& AddScene(Node& parent, const char* name, bool goal, SentenceResultState& result) {
@@ -51,7 +50,7 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
   AddKeeper(game, "Keeper", false);
   auto grid = game.Add("Grid");
   auto row = grid.Add("Row").At(kRowX, kRowY);
-  auto& tiles = row.GetNode().Attach<Quiz::SentenceTempGrid>({.cell = kCell});
+  auto& tiles = row.GetNode().Attach<Quiz::SentenceTempGrid>({.least_width = kTileSize.x});
   auto listen = kit::RoundButton(grid, "Listen", kit::kListen).At(kit::kBottomLeft);
   auto done = kit::RoundButton(grid, "Done", kit::kDone).At(kit::kBottomRight);
   auto block_node = game.Add("Block");

@@ -23,7 +23,6 @@ constexpr float kPadY = -98;
 constexpr float kRowY = -390;
 constexpr float kRowX = 0;
 constexpr Vec2 kTileSize{244, 124};
-constexpr float kCell = 250;
 
 std::vector<Ref<Node>> AddBuildings(Node& parent, bool grows) {
   std::vector<Ref<Node>> buildings;
@@ -98,7 +97,8 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
   auto grid_object = game.Add("Grid");
   auto row = grid_object.Add("Row").At(kRowX, kRowY);
   auto& tiles = row.GetNode().Attach<Quiz::SentenceTempGrid>(
-      {.cell = kCell, .takes_drag = [] { return !Container::CommonUI::Instance().IsShowAffordance(); }});
+      {.least_width = kTileSize.x,
+       .takes_drag = [] { return !Container::CommonUI::Instance().IsShowAffordance(); }});
   auto listen = kit::RoundButton(grid_object, "Listen", kit::kListen).At(kit::kBottomLeft);
   auto done = kit::RoundButton(grid_object, "Done", kit::kDone).At(kit::kBottomRight);
 
