@@ -148,7 +148,8 @@ PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& 
     // A mirrored stand-in is turned back as it is painted.
     const QTransform unmirrored(like.mirrored_x ? -1 : 1, 0, 0, like.mirrored_y ? -1 : 1,
                                 like.mirrored_x ? size.width() : 0, like.mirrored_y ? size.height() : 0);
-    placed.to_target = unmirrored * QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement;
+    placed.to_target =
+        unmirrored * QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement;
     return placed;
   }
 
@@ -256,9 +257,8 @@ bool RasterCache::Has(const Key& key, const Raster& like) const {
   Raster plain = like;
   plain.tint = kUntinted;
   const auto entry = entries_.find(key);
-  return entry != entries_.end() &&
-         std::any_of(entry->second.rasters.begin(), entry->second.rasters.end(),
-                     [&](const auto& raster) { return IsLike(*raster, plain); });
+  return entry != entries_.end() && std::any_of(entry->second.rasters.begin(), entry->second.rasters.end(),
+                                                [&](const auto& raster) { return IsLike(*raster, plain); });
 }
 
 bool RasterCache::ShouldSnap(const Entry& entry, const QTransform& placement) {
