@@ -198,6 +198,18 @@ TEST(Renderer, DrawsAFlippedPictureAsItsMirrorImage) {
   }
 }
 
+TEST(Renderer, LaysAPictureOverAFlippedMeshTheRightWayRound) {
+  const VectorImage art = Quarters();
+  const MeshVertex top_left{{0, 0}, {0, 0}}, top_right{{200, 0}, {1, 0}};
+  const MeshVertex bottom_left{{0, 200}, {0, 1}}, bottom_right{{200, 200}, {1, 1}};
+  const DrawList flipped{
+      {DrawMesh{art, {{top_left, top_right, bottom_right}, {top_left, bottom_right, bottom_left}}},
+       Affine{-1, 0, 0, 1, 200, 0}}};
+  Renderer renderer;
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_EQ(Sampled(renderer.RenderFrame(flipped, kSquare)), "ggrr ggrr wwbb wwbb");
+}
+
 TEST(Renderer, ShowsALargeFlippedPictureSoftAtFirstAndThenSharpFromOneRasterMadeBehind) {
   constexpr RenderTarget kLarge{.width = 800, .height = 800, .view = {0, 0, 200, 200}};
   const DrawList flipped{{DrawPicture{Quarters(), kAll}, Affine{-1, 0, 0, 1, 200, 0}}};
