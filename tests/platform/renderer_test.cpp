@@ -118,11 +118,11 @@ TEST(Renderer, LeavesNoGapBetweenTilesAtAnAwkwardScale) {
 }
 
 /// Draws `list` frame after frame, as a window does while the renderer is not settled, until it is.
-Image DrawUntilSettled(Renderer& renderer, const DrawList& list) {
-  Image image = renderer.RenderFrame(list, kSquare);
+Image DrawUntilSettled(Renderer& renderer, const DrawList& list, const RenderTarget& target = kSquare) {
+  Image image = renderer.RenderFrame(list, target);
   for (int frame = 0; frame < 5000 && !renderer.IsSettled(); ++frame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    image = renderer.RenderFrame(list, kSquare);
+    image = renderer.RenderFrame(list, target);
   }
   return image;
 }
@@ -179,6 +179,61 @@ TEST(Renderer, ShrinksABitmapShownSmallerOnceItComesToRest) {
   EXPECT_EQ(renderer.RasterizedCount(), 2);
 }
 
+TEST(Renderer, DrawsAFlippedPictureAsItsMirrorImage) {
+  const DrawList plain{{DrawPicture{Quarters(), kAll}}};
+  const struct {
+    Affine flip;
+    const char* seen;
+  } cases[] = {{{-1, 0, 0, 1, 200, 0}, "ggrr ggrr wwbb wwbb"},
+               {{1, 0, 0, -1, 0, 200}, "bbww bbww rrgg rrgg"},
+               {{-1, 0, 0, -1, 200, 200}, "wwbb wwbb ggrr ggrr"}};
+  for (const auto& [flip, seen] : cases) {
+    DrawList flipped = plain;
+    flipped[0].transform = flip;
+    Renderer renderer;
+    for (int frame = 0; frame < 3; ++frame) renderer.RenderFrame(flipped, kSquare);
+    const Image shown = renderer.RenderFrame(flipped, kSquare);
+    EXPECT_EQ(Sampled(shown), seen);
+    if (flip.d > 0) EXPECT_TRUE(SamePixels(shown, Renderer().Render(plain, kSquare).Mirrored()));
+  }
+}
+
+TEST(Renderer, LaysAPictureOverAFlippedMeshTheRightWayRound) {
+  const VectorImage art = Quarters();
+  const MeshVertex top_left{{0, 0}, {0, 0}}, top_right{{200, 0}, {1, 0}};
+  const MeshVertex bottom_left{{0, 200}, {0, 1}}, bottom_right{{200, 200}, {1, 1}};
+  const DrawList flipped{
+      {DrawMesh{art, {{top_left, top_right, bottom_right}, {top_left, bottom_right, bottom_left}}},
+       Affine{-1, 0, 0, 1, 200, 0}}};
+  Renderer renderer;
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_EQ(Sampled(renderer.RenderFrame(flipped, kSquare)), "ggrr ggrr wwbb wwbb");
+}
+
+TEST(Renderer, ShowsALargeFlippedPictureSoftAtFirstAndThenSharpFromOneRasterMadeBehind) {
+  constexpr RenderTarget kLarge{.width = 800, .height = 800, .view = {0, 0, 200, 200}};
+  const DrawList flipped{{DrawPicture{Quarters(), kAll}, Affine{-1, 0, 0, 1, 200, 0}}};
+  Renderer renderer;
+  EXPECT_EQ(Sampled(renderer.RenderFrame(flipped, kLarge)), "ggrr ggrr wwbb wwbb");
+  EXPECT_FALSE(renderer.IsSettled());
+  const Image sharp = DrawUntilSettled(renderer, flipped, kLarge);
+  EXPECT_TRUE(SamePixels(sharp, Renderer().Render(flipped, kLarge)));
+  EXPECT_EQ(renderer.RasterizedCount(), 2) << "the soft one, then the mirrored one at its size";
+}
+
+TEST(Renderer, KeepsAPictureThatCreepsOnWholePixelsAndResamplesOneThatDrifts) {
+  const VectorImage picture = Quarters();
+  const auto at = [&](float x) { return DrawList{{DrawPicture{picture, {x, 50, 100, 100}}}}; };
+  const auto moved = [&](float from, float step) {
+    Renderer renderer;
+    for (int frame = 0; frame < 4; ++frame) renderer.RenderFrame(at(from + step * frame), kSquare);
+    const DrawList last = at(from + step * 4);
+    return SamePixels(renderer.RenderFrame(last, kSquare), Renderer().Render(last, kSquare));
+  };
+  EXPECT_TRUE(moved(20, 0.1F)) << "a step of a pixel now and then is not seen";
+  EXPECT_FALSE(moved(20, 0.55F)) << "but would be seen to hop at this speed";
+}
+
 TEST(Renderer, PaintsAFrameStraightIntoRowsOfAWiderImage) {
   const DrawList list = {{DrawPicture{Quarters(), kAll}}};
   constexpr int kStride = (kSquare.width + 7) * 4;
@@ -215,25 +270,27 @@ TEST(Renderer, KeepsToItsBudgetAndForgetsPicturesThatAreGone) {
 }
 
 TEST(Renderer, MakesWhatIsJustOffTheScreenInTheBackgroundAndNothingFarther) {
-  const VectorImage shown = Quarters();
-  const VectorImage next = Quarters();
-  const VectorImage far = Quarters();
-  const DrawList list{{DrawPicture{shown, kAll}},
-                      {DrawPicture{next, {0, 210, 200, 200}}},
-                      {DrawPicture{far, {0, 1000, 200, 200}}}};
-  Renderer renderer;
-  renderer.RenderFrame(list, kSquare);
-  EXPECT_EQ(renderer.RasterizedCount(), 1) << "nothing is made ahead beside a frame's own new pictures";
-
-  // The next one is made between frames, however long that takes on a busy machine.
-  for (int frame = 0; frame < 5000 && renderer.RasterizedCount() < 2; ++frame) {
+  for (const Affine flip : {Affine{}, Affine{-1, 0, 0, 1, 200, 0}}) {
+    const VectorImage shown = Quarters();
+    const VectorImage next = Quarters();
+    const VectorImage far = Quarters();
+    const DrawList list{{DrawPicture{shown, kAll}},
+                        {DrawPicture{next, {0, 210, 200, 200}}, flip},
+                        {DrawPicture{far, {0, 1000, 200, 200}}}};
+    Renderer renderer;
     renderer.RenderFrame(list, kSquare);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(renderer.RasterizedCount(), 1) << "nothing is made ahead beside a frame's own new pictures";
+
+    // The next one is made between frames, however long that takes on a busy machine.
+    for (int frame = 0; frame < 5000 && renderer.RasterizedCount() < 2; ++frame) {
+      renderer.RenderFrame(list, kSquare);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(renderer.RasterizedCount(), 2);
+    const DrawList scrolled{{DrawPicture{next, kAll}, flip}};
+    EXPECT_TRUE(SamePixels(renderer.RenderFrame(scrolled, kSquare), Renderer().Render(scrolled, kSquare)));
+    EXPECT_EQ(renderer.RasterizedCount(), 2) << "what was made ahead is what is shown, flipped or not";
   }
-  EXPECT_EQ(renderer.RasterizedCount(), 2);
-  const DrawList scrolled{{DrawPicture{next, kAll}}};
-  EXPECT_TRUE(SamePixels(renderer.RenderFrame(scrolled, kSquare), Renderer().Render(scrolled, kSquare)));
-  EXPECT_EQ(renderer.RasterizedCount(), 2);
 }
 
 TEST(Renderer, PaintsEachSpanInItsColourInsideItsLetterBoxes) {

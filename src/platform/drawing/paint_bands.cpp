@@ -123,8 +123,11 @@ class AreaPainter {
     QBrush texture(whole == raster.image.rect() ? raster.image : raster.image.copy(whole));
     const QTransform to_target = mesh.to_target;
     const auto corner = [&](const MeshVertex& vertex) { return to_target.map(ToQt(vertex.position)); };
+    // A raster made for a flipped copy is mirrored.
     const auto texel = [&](const MeshVertex& vertex) {
-      return QPointF(qreal{vertex.uv.x} * raster.size.width(), qreal{vertex.uv.y} * raster.size.height());
+      const qreal u = raster.mirrored_x ? 1 - qreal{vertex.uv.x} : qreal{vertex.uv.x};
+      const qreal v = raster.mirrored_y ? 1 - qreal{vertex.uv.y} : qreal{vertex.uv.y};
+      return QPointF(u * raster.size.width(), v * raster.size.height());
     };
     for (const auto& [a, b, c, light] : mesh.mesh->triangles) {
       const QPolygonF corners{corner(a), corner(b), corner(c)};

@@ -22,9 +22,12 @@ constexpr qreal kHeadroom = 1.3;
 /// Whatever is zoomed beyond this many pixels is stretched.
 constexpr qreal kMaxPixels = 4096.0 * 2048;
 constexpr qreal kMaxSide = 16384;
-/// Motion slower than this, in pixels a frame, would be seen to hop if it kept to whole pixels. Motion that
-/// steps by whole pixels of its own accord is copied as it is.
+/// Motion slower than this, in pixels a frame, would be seen to hop if it kept to whole pixels...
 constexpr qreal kSlowDrift = 1.5;
+/// ...unless it creeps slower than this: a step of one pixel every five frames or more is not seen, and
+/// saves resampling the picture in every frame, as far scenery drifting across a whole screen would be.
+/// Motion that steps by whole pixels of its own accord is copied as it is.
+constexpr qreal kCreep = 0.2;
 /// Unused rasters go after a minute of frames even within the budget.
 constexpr std::uint64_t kMaxIdleFrames = 3600;
 /// Of rasters made in the background at once; each takes a thread of its own.
@@ -54,6 +57,30 @@ QSize WholePixels(QSizeF size) {
 }
 
 bool IsUpright(const QTransform& placement) { return placement.type() <= QTransform::TxScale; }
+
+/// Upright and at the raster's own size, so that painting it is a copy.
+bool IsCopied(QSize size, const QTransform& placement) {
+  return IsUpright(placement) && size == WholePixels(SizeOnTarget(placement));
+}
+
+/// A copy shown flipped is made flipped, since Qt would resample it.
+Raster Like(QSize size, const QTransform& placement, QRgb tint = kUntinted) {
+  const bool copied = IsCopied(size, placement);
+  return {.size = size,
+          .tint = tint,
+          .mirrored_x = copied && placement.m11() < 0,
+          .mirrored_y = copied && placement.m22() < 0};
+}
+
+bool IsLike(const Raster& raster, const Raster& like) {
+  return raster.size == like.size && raster.tint == like.tint && raster.mirrored_x == like.mirrored_x &&
+         raster.mirrored_y == like.mirrored_y;
+}
+
+/// Rasterises a source for a raster, flipped as the raster is.
+QImage Made(const std::function<QImage(QSize)>& rasterize, const Raster& raster) {
+  return rasterize(raster.size).mirrored(raster.mirrored_x, raster.mirrored_y);
+}
 
 bool HasSameShape(const QTransform& a, const QTransform& b) {
   return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22();
@@ -112,20 +139,32 @@ PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& 
   entry.identity = source.identity;
   if (!still_) entry.placements.push_back(placement);
 
-  const QSize size =
-      StandIn(entry, key, source, ChooseSize(entry, source, placement), WholePixels(SizeOnTarget(placement)));
-  PlacedRaster placed{
-      .raster = Obtain(entry, source, size, tint | qRgba(0, 0, 0, 255)),
-      .to_target = QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement};
-  if (!IsUpright(placement) || size != WholePixels(SizeOnTarget(placement))) return placed;
+  Raster like = StandIn(entry, key, source, Like(ChooseSize(entry, source, placement), placement),
+                        WholePixels(SizeOnTarget(placement)));
+  like.tint = tint | qRgba(0, 0, 0, 255);
+  const QSize size = like.size;
+  PlacedRaster placed{.raster = Obtain(entry, source, like)};
+  if (!IsCopied(size, placement)) {
+    // A mirrored stand-in is turned back as it is painted.
+    const QTransform unmirrored(like.mirrored_x ? -1 : 1, 0, 0, like.mirrored_y ? -1 : 1,
+                                like.mirrored_x ? size.width() : 0, like.mirrored_y ? size.height() : 0);
+    placed.to_target =
+        unmirrored * QTransform::fromScale(1.0 / size.width(), 1.0 / size.height()) * placement;
+    return placed;
+  }
 
+  // A copy made flipped is laid from its top left like any other.
   const qreal x = std::copysign(1, placement.m11());
   const qreal y = std::copysign(1, placement.m22());
+  const qreal left = placement.dx() + (like.mirrored_x ? x * size.width() : 0);
+  const qreal top = placement.dy() + (like.mirrored_y ? y * size.height() : 0);
+  const qreal across = like.mirrored_x ? -x : x;
+  const qreal down = like.mirrored_y ? -y : y;
   if (ShouldSnap(entry, placement)) {
-    placed.to_target = {x, 0, 0, y, std::floor(placement.dx() + 0.5), std::floor(placement.dy() + 0.5)};
+    placed.to_target = {across, 0, 0, down, std::floor(left + 0.5), std::floor(top + 0.5)};
   } else {
     constexpr qreal kNotQuiteOne = 1.0001;  // at exactly 1, Qt snaps by itself
-    placed.to_target = {x * kNotQuiteOne, 0, 0, y, placement.dx(), placement.dy()};
+    placed.to_target = {across * kNotQuiteOne, 0, 0, down, left, top};
   }
   return placed;
 }
@@ -158,19 +197,20 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
   return native.isValid() ? roomy.boundedTo(native) : roomy;
 }
 
-QSize RasterCache::StandIn(Entry& entry, const Key& key, const RasterSource& source, QSize size,
-                           QSize exact) {
-  if (still_ || patient_ || Has(key, size)) return size;
+Raster RasterCache::StandIn(Entry& entry, const Key& key, const RasterSource& source, const Raster& like,
+                            QSize exact) {
+  const QSize size = like.size;
+  if (still_ || patient_ || Has(key, like)) return like;
   // Work behind the frames runs at a lower priority, so a frame never waits for it: on a busy machine it
   // could wait long. What is not done yet is made anew for this frame.
   if (entry.rasters.empty() && IsRunning(key)) Collect();
   if (entry.rasters.empty()) {
-    if (qreal(size.width()) * size.height() <= kLargePixels || source.native_size.isValid()) return size;
+    if (qreal(size.width()) * size.height() <= kLargePixels || source.native_size.isValid()) return like;
     // A large picture that comes on unannounced is first shown soft, from a quarter of the pixels, and is
     // sharp a few frames later.
-    if (!IsRunning(key)) Want(key, source, size, true);
+    if (!IsRunning(key)) Want(key, source, like, true);
     settled_ = false;
-    return WholePixels(QSizeF(size) * kFirstSight);
+    return {.size = WholePixels(QSizeF(size) * kFirstSight)};
   }
   const auto area = [](QSize of) { return qint64(of.width()) * of.height(); };
   const auto stretch = [&](QSize of) {
@@ -178,43 +218,47 @@ QSize RasterCache::StandIn(Entry& entry, const Key& key, const RasterSource& sou
   };
   // Shrinking shows far less than stretching: the smallest that is stretched little, else the largest.
   // Shrunk more than twice it shimmers, which is fine only until the right size is made.
-  QSize best;
+  // One that is flipped otherwise than wanted is turned back as it is painted.
+  const Raster* best = nullptr;
   for (const auto& raster : entry.rasters) {
     const QSize have = raster->size;
     const bool fits = stretch(have) <= kMaxStretch;
-    const bool best_fits = best.isValid() && stretch(best) <= kMaxStretch;
-    if (!best.isValid() || (fits && (!best_fits || area(have) < area(best))) ||
-        (!fits && !best_fits && area(have) > area(best))) {
-      best = have;
+    const bool best_fits = best != nullptr && stretch(best->size) <= kMaxStretch;
+    if (best == nullptr || (fits && (!best_fits || area(have) < area(best->size))) ||
+        (!fits && !best_fits && area(have) > area(best->size))) {
+      best = raster.get();
     }
   }
   settled_ = false;
   // Something on the move makes do with what fits; for the rest the right size is made behind the frames.
   const bool moving = size != exact;
-  const bool fits = stretch(best) <= kMaxStretch && stretch(best) >= 1 / kMaxShrink;
-  if ((!moving || !fits) && !IsRunning(key)) Want(key, source, size, true);
-  return best;
+  const bool fits = stretch(best->size) <= kMaxStretch && stretch(best->size) >= 1 / kMaxShrink;
+  if ((!moving || !fits) && !IsRunning(key)) Want(key, source, like, true);
+  return {.size = best->size, .mirrored_x = best->mirrored_x, .mirrored_y = best->mirrored_y};
 }
 
 bool RasterCache::IsRunning(const Key& key) const {
   return std::any_of(prefetched_.begin(), prefetched_.end(), [&](const auto& job) { return job.key == key; });
 }
 
-void RasterCache::Want(const Key& key, const RasterSource& source, QSize size, bool shown) {
+void RasterCache::Want(const Key& key, const RasterSource& source, const Raster& like, bool shown) {
   const auto found =
       std::find_if(wanted_.begin(), wanted_.end(), [&](const Wanted& wanted) { return wanted.key == key; });
+  Raster plain = like;
+  plain.tint = kUntinted;
   if (found == wanted_.end()) {
-    wanted_.push_back({key, source, size, frame_, shown});
+    wanted_.push_back({key, source, std::move(plain), frame_, shown});
   } else if (shown || !found->shown) {
-    *found = {key, source, size, frame_, shown};
+    *found = {key, source, std::move(plain), frame_, shown};
   }
 }
 
-bool RasterCache::Has(const Key& key, QSize size) const {
+bool RasterCache::Has(const Key& key, const Raster& like) const {
+  Raster plain = like;
+  plain.tint = kUntinted;
   const auto entry = entries_.find(key);
-  return entry != entries_.end() &&
-         std::any_of(entry->second.rasters.begin(), entry->second.rasters.end(),
-                     [&](const auto& raster) { return raster->size == size && raster->tint == kUntinted; });
+  return entry != entries_.end() && std::any_of(entry->second.rasters.begin(), entry->second.rasters.end(),
+                                                [&](const auto& raster) { return IsLike(*raster, plain); });
 }
 
 bool RasterCache::ShouldSnap(const Entry& entry, const QTransform& placement) {
@@ -226,25 +270,28 @@ bool RasterCache::ShouldSnap(const Entry& entry, const QTransform& placement) {
     const qreal x = last.dx() - placement.dx();
     const qreal y = last.dy() - placement.dy();
     if (last == placement || (HasSameShape(last, placement) && is_whole(x) && is_whole(y))) return true;
-    drifting = drifting || std::hypot(x, y) < kSlowDrift;
+    const qreal moved = std::hypot(x, y);
+    drifting = drifting || (moved < kSlowDrift && moved >= kCreep);
   }
   settled_ = settled_ && !drifting;
   return !drifting;
 }
 
-std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& source, QSize size, QRgb tint) {
-  const auto found = std::find_if(entry.rasters.begin(), entry.rasters.end(), [&](const auto& raster) {
-    return raster->size == size && raster->tint == tint;
-  });
+std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& source, const Raster& like) {
+  const auto found = std::find_if(entry.rasters.begin(), entry.rasters.end(),
+                                  [&](const auto& raster) { return IsLike(*raster, like); });
   if (found != entry.rasters.end()) {
     (*found)->last_frame = frame_;
     return *found;
   }
-  auto raster = std::make_shared<Raster>(Raster{.size = size, .tint = tint, .last_frame = frame_});
-  if (tint == kUntinted) {
+  auto raster = std::make_shared<Raster>(like);
+  raster->last_frame = frame_;
+  if (like.tint == kUntinted) {
     new_rasters_.push_back({raster, source.rasterize, source.native_size.isValid()});
   } else {
-    new_tints_.push_back({raster, Obtain(entry, source, size, kUntinted)});
+    Raster plain = like;
+    plain.tint = kUntinted;
+    new_tints_.push_back({raster, Obtain(entry, source, plain)});
   }
   entry.rasters.push_back(raster);
   return raster;
@@ -253,32 +300,32 @@ std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& so
 void RasterCache::Prefetch(const RasterSource& source, const QTransform& placement) {
   if (still_) return;
   const Key key{source.identity.get(), source.variant};
-  const QSize size = ChooseSize(Entry{}, source, placement);
+  const Raster like = Like(ChooseSize(Entry{}, source, placement), placement);
   const auto entry = entries_.find(key);
   if (entry != entries_.end()) {
     for (const auto& raster : entry->second.rasters) {
-      if (raster->size != size || raster->tint != kUntinted) continue;
+      if (!IsLike(*raster, like)) continue;
       raster->last_frame = frame_;  // kept while it may still come on
       return;
     }
   }
-  if (!IsRunning(key)) Want(key, source, size, false);
+  if (!IsRunning(key)) Want(key, source, like, false);
 }
 
 void RasterCache::StartPrefetches() {
   Collect();  // which makes room
   const auto pixels = [](QSize size) { return std::size_t(size.width()) * size.height(); };
   std::stable_sort(wanted_.begin(), wanted_.end(), [&](const Wanted& a, const Wanted& b) {
-    return a.shown != b.shown ? a.shown : pixels(a.size) > pixels(b.size);
+    return a.shown != b.shown ? a.shown : pixels(a.like.size) > pixels(b.like.size);
   });
   std::size_t planned = bytes_;
   for (const Prefetched& job : prefetched_) planned += pixels(job.raster->size) * sizeof(QRgb);
   std::erase_if(wanted_, [&](Wanted& wanted) {
     if (frame_ - wanted.frame > kMaxWantedFrames || wanted.source.identity.use_count() <= 1 ||
-        Has(wanted.key, wanted.size) || IsRunning(wanted.key)) {
+        Has(wanted.key, wanted.like) || IsRunning(wanted.key)) {
       return true;
     }
-    const std::size_t bytes = pixels(wanted.size) * sizeof(QRgb);
+    const std::size_t bytes = pixels(wanted.like.size) * sizeof(QRgb);
     // What is on the screen goes at once. The rest waits for a frame that had no new rasters of its own,
     // and leaves room in the cache for what is shown.
     const bool can_start = prefetched_.size() < kMaxJobs &&
@@ -286,15 +333,15 @@ void RasterCache::StartPrefetches() {
                                              qreal(planned + bytes) <= kAheadShare * qreal(budget_)));
     if (!can_start) return false;
     planned += bytes;
-    auto raster =
-        std::make_shared<Raster>(Raster{.size = wanted.size, .tint = kUntinted, .last_frame = frame_});
+    auto raster = std::make_shared<Raster>(wanted.like);
+    raster->last_frame = frame_;
     const bool is_bitmap = wanted.source.native_size.isValid();
     // The source's identity goes along, so that what it rasterises outlives the job.
     std::future<void> done =
         std::async(std::launch::async, [raster, identity = wanted.source.identity,
                                         rasterize = std::move(wanted.source.rasterize), is_bitmap] {
           RunBehind(kBackgroundNiceness);
-          Trim(*raster, rasterize(raster->size), is_bitmap);
+          Trim(*raster, Made(rasterize, *raster), is_bitmap);
         });
     entries_[wanted.key].identity = wanted.source.identity;
     prefetched_.push_back({wanted.key, std::move(raster), std::move(done)});
@@ -306,7 +353,7 @@ void RasterCache::Collect() {
   std::erase_if(prefetched_, [&](Prefetched& job) {
     if (job.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     const auto entry = entries_.find(job.key);
-    if (entry != entries_.end() && !entry->second.identity.expired() && !Has(job.key, job.raster->size)) {
+    if (entry != entries_.end() && !entry->second.identity.expired() && !Has(job.key, *job.raster)) {
       job.raster->last_frame = frame_;  // new, and not to be taken for the least used
       entry->second.rasters.push_back(std::move(job.raster));
       ++rasterized_count_;
@@ -318,7 +365,7 @@ void RasterCache::Collect() {
 void RasterCache::MakeRequested() {
   InParallel(new_rasters_.size(), [this](std::size_t index) {
     const NewRaster& job = new_rasters_[index];
-    Trim(*job.raster, job.rasterize(job.raster->size), job.is_bitmap);
+    Trim(*job.raster, Made(job.rasterize, *job.raster), job.is_bitmap);
   });
   InParallel(new_tints_.size(),
              [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); });

@@ -35,6 +35,9 @@ struct Raster {
   QPoint offset{};
   /// Paint reaches the image's edge, which therefore needs antialiasing when turned.
   bool hard_edges = false;
+  /// Made mirrored, for a copy that is shown flipped: Qt would resample a picture drawn flipped.
+  bool mirrored_x = false;
+  bool mirrored_y = false;
   std::uint64_t last_frame = 0;
 };
 
@@ -109,16 +112,17 @@ class RasterCache {
   };
 
   QSize ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement);
-  /// `size` if it is made or must be made now; otherwise the size of a raster that can be shown meanwhile,
-  /// while one of `size` is made in the background. `exact` is the size on the target.
-  QSize StandIn(Entry& entry, const Key& key, const RasterSource& source, QSize size, QSize exact);
+  /// `like` (its size and flips) if it is made or must be made now; otherwise the size and flips of a raster
+  /// that can be shown meanwhile, while `like` is made in the background. `exact` is the size on the target.
+  Raster StandIn(Entry& entry, const Key& key, const RasterSource& source, const Raster& like, QSize exact);
   bool IsRunning(const Key& key) const;
-  /// Asks for a raster of `size` to be made in the background.
-  void Want(const Key& key, const RasterSource& source, QSize size, bool shown);
-  /// Whether a plain raster of this size is made.
-  bool Has(const Key& key, QSize size) const;
+  /// Asks for a raster like `like` to be made in the background.
+  void Want(const Key& key, const RasterSource& source, const Raster& like, bool shown);
+  /// Whether a plain raster of this size and these flips is made.
+  bool Has(const Key& key, const Raster& like) const;
   bool ShouldSnap(const Entry& entry, const QTransform& placement);
-  std::shared_ptr<Raster> Obtain(Entry& entry, const RasterSource& source, QSize size, QRgb tint);
+  /// `like` gives the size, the tint and the flips.
+  std::shared_ptr<Raster> Obtain(Entry& entry, const RasterSource& source, const Raster& like);
   /// Hands finished prefetches to their entries.
   void Collect();
   void Evict();
@@ -130,7 +134,8 @@ class RasterCache {
   struct Wanted {
     Key key;
     RasterSource source;
-    QSize size;
+    /// Its size and flips.
+    Raster like;
     std::uint64_t frame;
     /// For what is on the screen, which goes first.
     bool shown;
