@@ -298,7 +298,9 @@ std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& so
 }
 
 void RasterCache::Prefetch(const RasterSource& source, const QTransform& placement) {
-  if (still_) return;
+  // A patient cache makes everything in the frame that shows it, so that equal lists give equal frames
+  // however fast the machine is.
+  if (still_ || patient_) return;
   const Key key{source.identity.get(), source.variant};
   const Raster like = Like(ChooseSize(Entry{}, source, placement), placement);
   const auto entry = entries_.find(key);

@@ -58,7 +58,8 @@ struct PlacedRaster {
 /// first shown from a quarter of its pixels, and as sharp a few frames later.
 class RasterCache {
  public:
-  /// `patient`: no frame is drawn from a stand-in that waits for its own size.
+  /// `patient`: no frame is drawn from a stand-in that waits for its own size, and nothing is made ahead in
+  /// the background, so that the frames do not depend on the machine's speed.
   explicit RasterCache(std::size_t budget, bool patient = false) : budget_(budget), patient_(patient) {}
   /// In bytes of pixels.
   void SetBudget(std::size_t budget) { budget_ = budget; }
