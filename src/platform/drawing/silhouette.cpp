@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <cstdint>
 
 #include "platform/drawing/qt_types.h"
 
@@ -13,9 +13,9 @@ namespace {
 /// Curves are cut into straight pieces twice as finely as Qt cuts them when it fills them.
 constexpr qreal kFlattening = 2;
 
-/// Takes in the squared distance of each pixel centre near a straight piece of outline from it.
-void TakeDistances(QPointF from, QPointF to, float reach, int width, int height,
-                   std::vector<float>& nearest) {
+/// Takes in the squared distance of each pixel centre near a straight piece of outline from it. `nearest`
+/// holds the pixels of `area`, row by row.
+void TakeDistances(QPointF from, QPointF to, float reach, const QRect& area, std::vector<float>& nearest) {
   const auto ax = static_cast<float>(from.x());
   const auto ay = static_cast<float>(from.y());
   const auto ex = static_cast<float>(to.x()) - ax;
@@ -26,26 +26,36 @@ void TakeDistances(QPointF from, QPointF to, float reach, int width, int height,
   const float high_x = std::max(ax, ax + ex);
   const float low_y = std::min(ay, ay + ey);
   const float high_y = std::max(ay, ay + ey);
-  const int top = std::max(0, static_cast<int>(std::floor(low_y - reach)));
-  const int bottom = std::min(height - 1, static_cast<int>(std::ceil(high_y + reach)));
+  const int top = std::max(area.top(), static_cast<int>(std::floor(low_y - reach)));
+  const int bottom = std::min(area.bottom(), static_cast<int>(std::ceil(high_y + reach)));
   for (int y = top; y <= bottom; ++y) {
     // A row farther from the piece's height meets a narrower stretch of the round reach around it.
     const float centre_y = static_cast<float>(y) + 0.5F;
     const float above = std::max({0.0F, low_y - centre_y, centre_y - high_y});
     if (above >= reach) continue;
     const float half = std::sqrt(reach * reach - above * above);
-    const int left = std::max(0, static_cast<int>(std::floor(low_x - half)));
-    const int right = std::min(width - 1, static_cast<int>(std::ceil(high_x + half)));
-    float* distances = &nearest[static_cast<std::size_t>(y) * width];
+    const int left = std::max(area.left(), static_cast<int>(std::floor(low_x - half)));
+    const int right = std::min(area.right(), static_cast<int>(std::ceil(high_x + half)));
+    float* distances = &nearest[static_cast<std::size_t>(y - area.top()) * area.width()];
     const float py = centre_y - ay;
     for (int x = left; x <= right; ++x) {
       const float px = static_cast<float>(x) + 0.5F - ax;
       const float along = std::clamp((px * ex + py * ey) * inverse, 0.0F, 1.0F);
       const float dx = px - along * ex;
       const float dy = py - along * ey;
-      distances[x] = std::min(distances[x], dx * dx + dy * dy);
+      float& distance = distances[x - area.left()];
+      distance = std::min(distance, dx * dx + dy * dy);
     }
   }
+}
+
+/// Nothing beyond the letters' bounds and the reach around them is covered.
+QRect InkBounds(const std::vector<QPainterPath>& shapes, const QTransform& to_pixels, qreal reach,
+                QSize size) {
+  QRectF bounds;
+  for (const QPainterPath& shape : shapes) bounds |= to_pixels.mapRect(shape.boundingRect());
+  const qreal margin = std::max(reach, 0.0) + 1;
+  return bounds.adjusted(-margin, -margin, margin, margin).toAlignedRect().intersected(QRect(QPoint(), size));
 }
 
 }  // namespace
@@ -56,58 +66,44 @@ void TakeDistances(QPointF from, QPointF to, float reach, int width, int height,
 // pixel-wide step at that distance would cover it.
 Silhouette::Silhouette(const std::vector<QPainterPath>& shapes, const QTransform& to_pixels, qreal reach,
                        QSize size)
-    : width_(size.width()),
-      height_(size.height()),
-      coverage_(Index(width_, height_) + 1),
-      letters_(ClearImage(size)) {
+    : ink_(InkBounds(shapes, to_pixels, reach, size)),
+      letters_(ClearImage(size)),
+      coverage_(static_cast<std::size_t>(ink_.width() + 2) * static_cast<std::size_t>(ink_.height() + 2)) {
   {
     QPainter painter(&letters_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(to_pixels);
     for (const QPainterPath& shape : shapes) painter.fillPath(shape, Qt::white);
   }
-  for (int y = 0; y < height_; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(letters_.constScanLine(y));
-    float* cover = &coverage_[Index(0, y)];
-    for (int x = 0; x < width_; ++x) cover[x] = static_cast<float>(qAlpha(row[x])) / 255;
-  }
+  const auto edge = static_cast<float>(std::max(reach, 0.0) + 0.5);
+  std::vector<float> nearest(static_cast<std::size_t>(ink_.width()) * static_cast<std::size_t>(ink_.height()),
+                             edge * edge);
   if (reach > 0) {
-    const auto edge = static_cast<float>(reach + 0.5);
-    std::vector<float> nearest(static_cast<std::size_t>(width_) * height_, edge * edge);
     const QTransform fine = to_pixels * QTransform::fromScale(kFlattening, kFlattening);
     for (const QPainterPath& shape : shapes) {
       for (const QPolygonF& outline : shape.toSubpathPolygons(fine)) {
         for (qsizetype i = 0; i < outline.size(); ++i) {
-          TakeDistances(outline[i] / kFlattening, outline[(i + 1) % outline.size()] / kFlattening, edge,
-                        width_, height_, nearest);
+          TakeDistances(outline[i] / kFlattening, outline[(i + 1) % outline.size()] / kFlattening, edge, ink_,
+                        nearest);
         }
       }
     }
-    for (int y = 0; y < height_; ++y) {
-      const float* distances = &nearest[static_cast<std::size_t>(y) * width_];
-      float* cover = &coverage_[Index(0, y)];
-      for (int x = 0; x < width_; ++x) {
-        if (distances[x] < edge * edge)
-          cover[x] = std::max(cover[x], std::min(edge - std::sqrt(distances[x]), 1.0F));
-      }
-    }
   }
-  // What is left blank is skipped when painting.
-  for (int y = 0; y < height_; ++y) {
-    const float* cover = &coverage_[Index(0, y)];
-    const float* end = cover + width_;
-    const auto* first = std::find_if(cover, end, [](float value) { return value > 0; });
-    if (first == end) continue;
-    const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first),
-                                   [](float value) { return value > 0; });
-    const QRect row(QPoint(static_cast<int>(first - cover), y),
-                    QPoint(static_cast<int>(last.base() - cover) - 1, y));
-    ink_ = ink_.isEmpty() ? row : ink_.united(row);
+  for (int y = ink_.top(); y <= ink_.bottom(); ++y) {
+    const auto* filled = reinterpret_cast<const QRgb*>(letters_.constScanLine(y)) + ink_.left();
+    const float* distances = &nearest[static_cast<std::size_t>(y - ink_.top()) * ink_.width()];
+    float* cover = &coverage_[Index(ink_.left(), y)];
+    for (int i = 0; i < ink_.width(); ++i) {
+      cover[i] = static_cast<float>(qAlpha(filled[i])) / 255;
+      if (distances[i] < edge * edge)
+        cover[i] = std::max(cover[i], std::min(edge - std::sqrt(distances[i]), 1.0F));
+    }
   }
 }
 
 std::size_t Silhouette::Index(int x, int y) const {
-  return static_cast<std::size_t>(y + 1) * (width_ + 2) + static_cast<std::size_t>(x + 1);
+  return static_cast<std::size_t>(y - ink_.top() + 1) * static_cast<std::size_t>(ink_.width() + 2) +
+         static_cast<std::size_t>(x - ink_.left() + 1);
 }
 
 void Silhouette::PaintOver(QImage& image, QColor color, QPointF offset) const {
@@ -121,25 +117,28 @@ void Silhouette::PaintOver(QImage& image, QColor color, QPointF offset) const {
   const float weights[4] = {(1 - part_x) * (1 - part_y), part_x * (1 - part_y), (1 - part_x) * part_y,
                             part_x * part_y};
   const auto alpha = static_cast<float>(color.alphaF());
-  // Premultiplied channels, blue first, as the pixels hold them.
-  const float over[4] = {static_cast<float>(color.blueF()) * alpha * 255,
-                         static_cast<float>(color.greenF()) * alpha * 255,
-                         static_cast<float>(color.redF()) * alpha * 255, alpha * 255};
+  // Blue first, as the pixels hold them; each is blended in sixteen bits of fraction.
+  const std::uint32_t over[4] = {static_cast<std::uint32_t>(color.blue()),
+                                 static_cast<std::uint32_t>(color.green()),
+                                 static_cast<std::uint32_t>(color.red()), 255};
+  constexpr float kWhole = 1 << 16;
+  constexpr std::uint32_t kHalf = 1 << 15;
   const QRect reached =
       ink_.adjusted(-1, -1, 0, 0).translated(-step_x, -step_y).intersected(QRect(QPoint(), image.size()));
   for (int y = reached.top(); y <= reached.bottom(); ++y) {
     const float* upper = &coverage_[Index(reached.left() + step_x, y + step_y)];
-    const float* lower = upper + width_ + 2;
+    const float* lower = upper + ink_.width() + 2;
     auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y)) + reached.left();
     for (int i = 0; i < reached.width(); ++i) {
       const float cover = weights[0] * upper[i] + weights[1] * upper[i + 1] + weights[2] * lower[i] +
                           weights[3] * lower[i + 1];
       if (cover <= 0) continue;
-      const float keep = 1 - cover * alpha;
+      const auto share = static_cast<std::uint32_t>(std::min(cover * alpha, 1.0F) * kWhole);
+      const std::uint32_t keep = (1U << 16) - share;
       QRgb blended = 0;
       for (int channel = 0; channel < 4; ++channel) {
-        const auto under = static_cast<float>((pixels[i] >> (8 * channel)) & 0xFF);
-        blended |= static_cast<QRgb>(over[channel] * cover + under * keep + 0.5F) << (8 * channel);
+        const std::uint32_t under = (pixels[i] >> (8 * channel)) & 0xFF;
+        blended |= ((over[channel] * share + under * keep + kHalf) >> 16) << (8 * channel);
       }
       pixels[i] = blended;
     }

@@ -15,22 +15,20 @@ class Silhouette {
   /// The shapes are mapped to pixels by `to_pixels`; the edge reaches `reach` pixels beyond them.
   Silhouette(const std::vector<QPainterPath>& shapes, const QTransform& to_pixels, qreal reach, QSize size);
 
-  /// The shapes alone, in white.
-  const QImage& Letters() const { return letters_; }
+  /// The shapes alone, in white until the caller paints them.
+  QImage& Letters() { return letters_; }
 
   /// Lays the silhouette in one colour over what the image holds, moved by `offset` pixels.
   void PaintOver(QImage& image, QColor color, QPointF offset) const;
 
  private:
-  /// Where a pixel's coverage is kept, with a blank pixel on every side of the image.
+  /// Where a pixel's coverage is kept, with a blank pixel on every side of the covered ones.
   std::size_t Index(int x, int y) const;
 
-  int width_;
-  int height_;
-  std::vector<float> coverage_;
-  QImage letters_;
-  /// The pixels that are covered at all.
+  /// The pixels that may be covered at all.
   QRect ink_;
+  QImage letters_;
+  std::vector<float> coverage_;
 };
 
 }  // namespace lyrabee::platform

@@ -179,28 +179,28 @@ QImage RasterizeText(const TextLayout& layout, QSize size) {
                                      [&](const TextSpan& span) { return color_of(span) == style.color; });
 
   QImage image = ClearImage(size);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
   // Edge and letters overlap, so the shadow and the outline are each one silhouette, faded as a whole.
   const bool shadow = style.shadow_color.a > 0;
   const bool outline = style.outline_width > 0 && style.outline_color.a > 0;
   if (shadow || outline) {
     const qreal reach = std::max(style.outline_width, 0.0F) * std::sqrt(scale_x * scale_y);
-    const Silhouette silhouette(shapes, to_pixels, reach, size);
+    Silhouette silhouette(shapes, to_pixels, reach, size);
     const QPointF offset(style.shadow_offset.x * scale_x, style.shadow_offset.y * scale_y);
     if (shadow) silhouette.PaintOver(image, ToQt(style.shadow_color), offset);
     if (outline) silhouette.PaintOver(image, ToQt(style.outline_color), {});
     // The silhouette has filled the letters already: in one colour they need only be tinted.
     if (one_color) {
-      QImage letters = silhouette.Letters();
+      QImage& letters = silhouette.Letters();
       QPainter tint(&letters);
       tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
       tint.fillRect(letters.rect(), ToQt(style.color));
       tint.end();
-      painter.drawImage(0, 0, letters);
+      QPainter(&image).drawImage(0, 0, letters);
       return image;
     }
   }
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.setTransform(to_pixels);
   for (std::size_t i = 0; i < shapes.size(); ++i) painter.fillPath(shapes[i], ToQt(color_of(text.spans[i])));
   painter.end();
