@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <ctime>
+
 #include "base/files.h"
 #include "bench/bench.h"
+#include "platform/drawing/typesetting.h"
 #include "platform/renderer.h"
 
 namespace lyrabee::bench {
@@ -11,6 +14,7 @@ using namespace platform;
 
 constexpr int kFrames = 240;
 constexpr double kFrameLimit = 6;
+constexpr int kTextRasters = 40;
 
 VectorImage Art(const std::string& name) {
   return VectorImage::Load(files::Resource("assets/" + name + ".svg"));
@@ -56,7 +60,30 @@ class BusyScreen {
   std::vector<TextLayout> labels_;
 };
 
+/// The median time of rasterising a text anew at its own size, on the clock and on the processor.
+std::pair<double, double> RasterizingText(const TextStyle& style) {
+  Timings clock;
+  Timings processor;
+  for (int i = 0; i < kTextRasters; ++i) {
+    const TextLayout layout("GOOD JOB!", style);
+    const QSize size = InkBox(layout).size().toSize();
+    const std::clock_t start = std::clock();
+    clock.Time([&] { RasterizeText(layout, size); });
+    processor.Add(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+  }
+  return {clock.Median(), processor.Median()};
+}
+
 const Area kDrawing("drawing", [] {
+  // As big as the praise of the answer feedback, with its white edge and soft shadow.
+  const auto [praise, praise_processor] = RasterizingText({.size = 150,
+                                                           .color = Color::Hex(0xF85C58),
+                                                           .outline_width = 10,
+                                                           .outline_color = Color{1, 1, 1, 1},
+                                                           .shadow_offset = {0, 8},
+                                                           .shadow_color = Color::Hex(0x43325E, 0.2F)});
+  const auto [plain, plain_processor] = RasterizingText({.size = 150});
+
   const BusyScreen screen;
   Renderer renderer;
   const auto play = [&](const RenderTarget& target, float zoom_per_frame) {
@@ -78,12 +105,17 @@ const Area kDrawing("drawing", [] {
     const DrawList next = screen.At(1, 1);
     compare.Time([&] { [[maybe_unused]] const volatile bool same = next == shown; });
   }
-  return Rows{{"busy frame at 1920 x 1080, median", full.Median(), "ms", kFrameLimit},
-              {"busy frame at 1920 x 1080, 95th percentile", full.Percentile(95), "ms"},
-              {"busy frame at 1920 x 1080 while zooming, median", zooming.Median(), "ms"},
-              {"busy frame at 1280 x 720, median", small.Median(), "ms"},
-              {"its first frame, with every picture to rasterise", first, "ms"},
-              {"finding that it has not changed", compare.Median() * 1000, "us"}};
+  return Rows{
+      {"busy frame at 1920 x 1080, median", full.Median(), "ms", kFrameLimit},
+      {"busy frame at 1920 x 1080, 95th percentile", full.Percentile(95), "ms"},
+      {"busy frame at 1920 x 1080 while zooming, median", zooming.Median(), "ms"},
+      {"busy frame at 1280 x 720, median", small.Median(), "ms"},
+      {"its first frame, with every picture to rasterise", first, "ms"},
+      {"finding that it has not changed", compare.Median() * 1000, "us"},
+      {"rasterising an outlined, shadowed praise word, median", praise, "ms"},
+      {"rasterising an outlined, shadowed praise word, median, processor time", praise_processor, "ms"},
+      {"rasterising a plain praise word, median", plain, "ms"},
+      {"rasterising a plain praise word, median, processor time", plain_processor, "ms"}};
 });
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "base/files.h"
 #include "base/log.h"
 #include "platform/drawing/qt_application.h"
 #include "platform/drawing/qt_types.h"
+#include "platform/drawing/silhouette.h"
 
 namespace lyrabee::platform {
 namespace {
@@ -150,9 +152,8 @@ QRectF InkBox(const TextLayout& layout) {
   return QRectF(QPointF(), ToQt(layout.Size())).adjusted(-margin, -margin, margin, margin);
 }
 
-QImage RasterizeText(const TextLayout& layout, QSize size) {
+std::vector<QPainterPath> TextShapes(const TextLayout& layout) {
   const TextLayout::Data& text = *layout.Shared();
-  const TextStyle& style = text.style;
   const SetText set(text);
   std::vector<QPainterPath> shapes;
   qsizetype from = 0;
@@ -161,36 +162,47 @@ QImage RasterizeText(const TextLayout& layout, QSize size) {
     shapes.push_back(set.Outlines(from, length));
     from += length;
   }
+  return shapes;
+}
+
+QImage RasterizeText(const TextLayout& layout, QSize size) {
+  const TextLayout::Data& text = *layout.Shared();
+  const TextStyle& style = text.style;
+  const std::vector<QPainterPath> shapes = TextShapes(layout);
+  const QRectF box = InkBox(layout);
+  const qreal scale_x = size.width() / box.width();
+  const qreal scale_y = size.height() / box.height();
+  const QTransform to_pixels =
+      QTransform::fromTranslate(-box.left(), -box.top()) * QTransform::fromScale(scale_x, scale_y);
+  const auto color_of = [&](const TextSpan& span) { return span.color.value_or(style.color); };
+  const bool one_color = std::all_of(text.spans.begin(), text.spans.end(),
+                                     [&](const TextSpan& span) { return color_of(span) == style.color; });
 
   QImage image = ClearImage(size);
-  const QRectF box = InkBox(layout);
-  // Strokes and letters overlap, so a silhouette is painted solid and then faded as a whole.
-  const auto silhouette = [&](Color color, QPointF offset) {
-    QImage layer = ClearImage(size);
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / box.width(), size.height() / box.height());
-    painter.translate(offset - box.topLeft());
-    const QColor solid = ToQt(Color{color.r, color.g, color.b, 1});
-    const QPen pen(solid, 2 * style.outline_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    for (const QPainterPath& shape : shapes) {
-      if (style.outline_width > 0) painter.strokePath(shape, pen);
-      painter.fillPath(shape, solid);
+  // Edge and letters overlap, so the shadow and the outline are each one silhouette, faded as a whole.
+  const bool shadow = style.shadow_color.a > 0;
+  const bool outline = style.outline_width > 0 && style.outline_color.a > 0;
+  if (shadow || outline) {
+    const qreal reach = std::max(style.outline_width, 0.0F) * std::sqrt(scale_x * scale_y);
+    Silhouette silhouette(shapes, to_pixels, reach, size);
+    const QPointF offset(style.shadow_offset.x * scale_x, style.shadow_offset.y * scale_y);
+    if (shadow) silhouette.PaintOver(image, ToQt(style.shadow_color), offset);
+    if (outline) silhouette.PaintOver(image, ToQt(style.outline_color), {});
+    // The silhouette has filled the letters already: in one colour they need only be tinted.
+    if (one_color) {
+      QImage& letters = silhouette.Letters();
+      QPainter tint(&letters);
+      tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      tint.fillRect(letters.rect(), ToQt(style.color));
+      tint.end();
+      QPainter(&image).drawImage(0, 0, letters);
+      return image;
     }
-    QPainter target(&image);
-    target.setOpacity(color.a);
-    target.drawImage(0, 0, layer);
-  };
-  if (style.shadow_color.a > 0) silhouette(style.shadow_color, ToQt(style.shadow_offset));
-  if (style.outline_width > 0 && style.outline_color.a > 0) silhouette(style.outline_color, {});
-
+  }
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size.width() / box.width(), size.height() / box.height());
-  painter.translate(-box.topLeft());
-  for (std::size_t i = 0; i < shapes.size(); ++i) {
-    painter.fillPath(shapes[i], ToQt(text.spans[i].color.value_or(style.color)));
-  }
+  painter.setTransform(to_pixels);
+  for (std::size_t i = 0; i < shapes.size(); ++i) painter.fillPath(shapes[i], ToQt(color_of(text.spans[i])));
   painter.end();
   return image;
 }

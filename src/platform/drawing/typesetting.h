@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QRectF>
 #include <mutex>
 #include <vector>
@@ -29,6 +30,8 @@ TextMetrics MeasureText(const TextLayout::Data& text);
 
 /// The layout's box with room for overhanging letters, outline and shadow.
 QRectF InkBox(const TextLayout& layout);
+/// The letters of each span, placed in the layout's box.
+std::vector<QPainterPath> TextShapes(const TextLayout& layout);
 /// The ink box, stretched to the given size.
 QImage RasterizeText(const TextLayout& layout, QSize size);
 
