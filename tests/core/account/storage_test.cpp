@@ -76,6 +76,15 @@ TEST_F(StorageTest, AFullDiskKeepsTheEarlierBookSongAndVideo) {
   EXPECT_EQ((test::FullDisk(), Storage().SaveProfile(57, Page(1))), std::nullopt);
 }
 
+TEST_F(StorageTest, AStoryBookWhoseSaveHasBegunOutlivesTheApp) {
+  AddAvatar(7);
+  Storage().SaveStoryBook(1, 2, 1, {Page(5)}, {Recording(10)}, {});
+  Restart();
+  const SavedStoryBook book = Storage().LoadStoryBook(1, 2, 7, 1).value();
+  EXPECT_EQ(book.arPages.at(0).Width(), 5);
+  EXPECT_EQ(book.arRecords.at(0).SampleCount(), 10);
+}
+
 TEST_F(StorageTest, SongsAndProfilesAreNamedByAccountAndTime) {
   SignIn(57);
   const std::string entry = Storage().MakeSongFolioFilePath(2, 10);
