@@ -75,7 +75,8 @@ void ShelveBook(Journey& app) {
   OpenLesson(app, 1, kDialog, kBook);
   const auto voice = AudioClip::FromSamples("voice", std::vector<float>(8000, 0.1F), 1, 16'000);
   SaveManager::Instance().SaveStoryBook(1, kDialog, 1, std::vector(4, platform::Image::Filled(16, 9, kWhite)),
-                                        {voice, voice, {}, voice});
+                                        {voice, voice, {}, voice}, {});
+  app.Step();
   Container::AccountManager::Instance().SetNotyStoryBook(1, kDialog);
 }
 

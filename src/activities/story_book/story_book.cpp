@@ -61,7 +61,6 @@ void StoryBook_UI::OnPanelEnd(StoryBook_State state) {
     case StoryBook_State::Dialog:
     case StoryBook_State::Story:
       SaveStoryBook();
-      ChangeState(StoryBook_State::Review);
       break;
     case StoryBook_State::Review:
       ChangeState(StoryBook_State::Result);
@@ -75,12 +74,19 @@ void StoryBook_UI::OnPanelEnd(StoryBook_State state) {
   }
 }
 
-void StoryBook_UI::SaveStoryBook() const {
+void StoryBook_UI::SaveStoryBook() {
   const LessonManager& flow = LessonManager::Instance();
+  // The review waits for the save while the reading's last picture stays on screen. Should the child leave
+  // meanwhile, the book is still saved and marked, and only the review is dropped.
+  const Action<> review{this, &StoryBook_UI::ChangeState, StoryBook_State::Review};
   SaveManager::Instance().SaveStoryBook(flow.CurStep, flow.CurLesson, SelCharacter, StoryInfo->PageSpriteList,
-                                        arRecord);
-  // A mark on a book that cannot be opened would never go away.
-  if (HasSavedBook()) AccountManager::Instance().SetNotyStoryBook(flow.CurStep, flow.CurLesson);
+                                        arRecord,
+                                        [step = flow.CurStep, lesson = flow.CurLesson, review](bool saved) {
+                                          // A mark on a book that cannot be opened would never go away.
+                                          if (saved)
+                                            AccountManager::Instance().SetNotyStoryBook(step, lesson);
+                                          review();
+                                        });
 }
 
 void StoryBook_UI::SetRecordResult(int index, AudioClip clip, int score) {

@@ -48,7 +48,7 @@ class StoryBook_UI : public Component {
  private:
   void ChangeState(StoryBook_State state);
   void OnPanelEnd(StoryBook_State state);
-  void SaveStoryBook() const;
+  void SaveStoryBook();
 
   Setup ui_;
 };

@@ -31,7 +31,7 @@ UIFlipBook::Spread UIFlipBook::CutInTwo(const platform::Image& picture) const {
 
 void UIFlipBook::Init(const std::vector<platform::Image>& arPages) {
   arPageImgs.clear();
-  for (const platform::Image& picture : arPages) arPageImgs.push_back(CutInTwo(picture));
+  for (const platform::Image& picture : arPages) arPageImgs.push_back({.picture = picture});
   const Vec2 size = GetNode().Size();
   shape_ = BookShape(static_cast<int>(size.x), static_cast<int>(size.y));
   for (const auto& page : {ui_.txLeft, ui_.txRight, ui_.txLeftNext, ui_.txRightNext}) {
@@ -48,13 +48,20 @@ void UIFlipBook::SetPage(int page) {
   CurPage = page;
   ui_.txLeftNext->SetActive(false);
   ui_.txRightNext->SetActive(false);
-  ShowPage(*ui_.txLeft, arPageImgs[page].left);
-  ShowPage(*ui_.txRight, arPageImgs[page].right);
+  const Spread& spread = SpreadOf(page);
+  ShowPage(*ui_.txLeft, spread.left);
+  ShowPage(*ui_.txRight, spread.right);
+}
+
+const UIFlipBook::Spread& UIFlipBook::SpreadOf(int page) {
+  Page& entry = arPageImgs[page];
+  if (!entry.halves) entry.halves = CutInTwo(entry.picture);
+  return *entry.halves;
 }
 
 void UIFlipBook::ChangePageImg(int page, const platform::Image& spPage) {
   if (!HasPage(page)) return;
-  arPageImgs[page] = CutInTwo(spPage);
+  arPageImgs[page] = {.picture = spPage};
   SetPage(page);
 }
 
@@ -76,7 +83,7 @@ bool UIFlipBook::LiftPage(UIFlipBook_MoveType turn, Vec2 point) {
   CurFollowPos = point;
 
   const bool forward = IsForward();
-  const Spread& spread = arPageImgs[PageAfter(turn)];
+  const Spread& spread = SpreadOf(PageAfter(turn));
   ShowPage(*ui_.txLeftNext, forward ? spread.left : spread.right);
   ShowPage(*ui_.txRightNext, forward ? spread.right : spread.left);
 

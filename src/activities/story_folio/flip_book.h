@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "activities/story_folio/page_fold.h"
@@ -61,8 +62,16 @@ class UIFlipBook : public Component {
     Art right;
   };
 
+  /// A page as it was given, and its two halves once it has been shown.
+  struct Page {
+    platform::Image picture;
+    std::optional<Spread> halves;
+  };
+
   /// Cut and scaled once, the pages are cheap to draw in every frame of a turn.
   Spread CutInTwo(const platform::Image& picture) const;
+  /// Each page is cut when it is first shown, so that opening a long book costs one page.
+  const Spread& SpreadOf(int page);
   bool IsForward() const { return CurMoveType == UIFlipBook_MoveType::Right_To_Left; }
   bool HasPage(int page) const { return page >= 0 && page < std::ssize(arPageImgs); }
   int PageAfter(UIFlipBook_MoveType turn) const;
@@ -82,7 +91,7 @@ class UIFlipBook : public Component {
 
   Setup ui_;
   BookShape shape_;
-  std::vector<Spread> arPageImgs;
+  std::vector<Page> arPageImgs;
   int CurPage = 0;
   UIFlipBook_MoveType CurMoveType = UIFlipBook_MoveType::Right_To_Left;
   bool IsDragging = false;

@@ -58,24 +58,32 @@ std::string SaveManager::GetStorybookPath_by_Player(int step, int lesson) const 
   return fmt::format("{}{}/", GetStorybookPath(step, lesson), avatar != nullptr ? avatar->Avatar_ID : 0);
 }
 
-void SaveManager::SaveStoryBook(int step, int lesson, int char_index,
-                                const std::vector<platform::Image>& arPages,
-                                const std::vector<AudioClip>& arRecords) {
-  const auto write_book = [&](const std::string& book) {
-    const std::string pages = book + "/" + kPageFolder;
-    const std::string records = book + "/" + kRecordFolder;
-    bool ok = files::MakeFolders(pages) && files::MakeFolders(records);
-    for (int page = 0; ok && page < std::ssize(arPages); ++page) {
-      if (arPages[page]) ok = files::Write(pages + PageName(page), arPages[page].EncodePng());
-    }
-    for (int line = 0; ok && line < std::ssize(arRecords); ++line) {
-      if (arRecords[line]) ok = SavWav::Save(records + RecordName(char_index, line), arRecords[line]);
-    }
+void SaveManager::SaveStoryBook(int step, int lesson, int char_index, std::vector<platform::Image> arPages,
+                                std::vector<AudioClip> arRecords, std::function<void(bool saved)> saved) {
+  // Only the copies that the lambda owns are touched off the main loop: images and clips share their
+  // unchanging data, and the folder is named here, where the account may be read.
+  auto write = [folder = GetStorybookPath_by_Player(step, lesson), char_index, pages = std::move(arPages),
+                records = std::move(arRecords), step, lesson] {
+    const auto write_book = [&](const std::string& book) {
+      const std::string page_folder = book + "/" + kPageFolder;
+      const std::string record_folder = book + "/" + kRecordFolder;
+      bool ok = files::MakeFolders(page_folder) && files::MakeFolders(record_folder);
+      for (int page = 0; ok && page < std::ssize(pages); ++page) {
+        if (pages[page]) ok = files::Write(page_folder + PageName(page), pages[page].EncodePng());
+      }
+      for (int line = 0; ok && line < std::ssize(records); ++line) {
+        if (records[line])
+          ok = files::Write(record_folder + RecordName(char_index, line), SavWav::Encode(records[line]));
+      }
+      return ok;
+    };
+    const bool ok = files::WriteFolder(folder, write_book);
+    if (!ok) log::Error("The story book of step {}, lesson {} is not saved", step, lesson);
     return ok;
   };
-  if (!files::WriteFolder(GetStorybookPath_by_Player(step, lesson), write_book)) {
-    log::Error("The story book of step {}, lesson {} is not saved", step, lesson);
-  }
+  App::Machine().work.Compute(std::move(write), [saved = std::move(saved)](bool ok) {
+    if (saved) saved(ok);
+  });
 }
 
 std::optional<SavedStoryBook> SaveManager::LoadStoryBook(int step, int lesson, int avatar_idx,

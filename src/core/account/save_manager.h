@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,9 +39,11 @@ class SaveManager : public Singleton<SaveManager> {
   std::string GetStorybookPath(int step, int lesson) const;
   /// The selected avatar's folder in there, which exists once it has recorded the book.
   std::string GetStorybookPath_by_Player(int step, int lesson) const;
-  /// Replaces the selected avatar's book of that lesson.
-  void SaveStoryBook(int step, int lesson, int char_index, const std::vector<platform::Image>& arPages,
-                     const std::vector<AudioClip>& arRecords);
+  /// Replaces the selected avatar's book of that lesson, whole or not at all. The pages and recordings are
+  /// encoded and written on another thread, and `saved` then hears on the main loop whether the new book
+  /// stands. Leaving the app waits for a save that has begun.
+  void SaveStoryBook(int step, int lesson, int char_index, std::vector<platform::Image> arPages,
+                     std::vector<AudioClip> arRecords, std::function<void(bool saved)> saved);
   /// Nothing when the avatar with that id has no such book.
   std::optional<SavedStoryBook> LoadStoryBook(int step, int lesson, int avatar_idx, int script_count) const;
   static std::vector<platform::Image> LoadStoryBook_PageImg(const std::string& path);

@@ -32,9 +32,11 @@ class StorageTest : public test::CoreFixture {
 
 TEST_F(StorageTest, AStoryBookBelongsToItsAvatarAndIsReplacedWhole) {
   AddAvatar(7);
-  Storage().SaveStoryBook(1, 2, 1, {Page(1), Page(2), Page(3)},
-                          {Recording(10), Recording(20), Recording(30)});
-  Storage().SaveStoryBook(1, 2, -1, {Page(4), {}, Page(6)}, {{}, Recording(50)});
+  Storage().SaveStoryBook(1, 2, 1, {Page(1), Page(2), Page(3)}, {Recording(10), Recording(20), Recording(30)},
+                          {});
+  Step();
+  Storage().SaveStoryBook(1, 2, -1, {Page(4), {}, Page(6)}, {{}, Recording(50)}, {});
+  Step();
   const std::string folder = data + "/Storybook/S1/L2/7/";
   EXPECT_THAT(files::ListFiles(folder + "record"), ElementsAre(folder + "record/a_-1_1.wav"));
   test::WriteFiles(folder + "record", {{".DS_Store", ""}, {"a_9.txt", ""}});
@@ -52,13 +54,17 @@ TEST_F(StorageTest, AStoryBookBelongsToItsAvatarAndIsReplacedWhole) {
 
 TEST_F(StorageTest, AFullDiskKeepsTheEarlierBookSongAndVideo) {
   AddAvatar(7);
-  Storage().SaveStoryBook(1, 2, 0, {Page(1)}, {Recording(10)});
+  Storage().SaveStoryBook(1, 2, 0, {Page(1)}, {Recording(10)}, {});
+  Step();
   const std::string entry = Storage().MakeSongFolioFilePath(1, 2);
   test::WriteFiles(
       "", {{entry + ".mp4", "old"}, {entry + ".jpg", "old"}, {dir / "take.mp4", std::string(9000, 'v')}});
   {
     const test::FullDisk room_for_a_page_only(1000);
-    Storage().SaveStoryBook(1, 2, 1, {Page(2)}, {Recording(16000)});
+    std::optional<bool> saved;
+    Storage().SaveStoryBook(1, 2, 1, {Page(2)}, {Recording(16000)}, [&](bool ok) { saved = ok; });
+    Step();
+    EXPECT_EQ(saved, false) << "a failed save is told as such";
     Storage().SaveSongFolio(entry, dir / "take.mp4", "new");
   }
   const SavedStoryBook book = Storage().LoadStoryBook(1, 2, 7, 1).value();
@@ -68,6 +74,15 @@ TEST_F(StorageTest, AFullDiskKeepsTheEarlierBookSongAndVideo) {
   EXPECT_EQ(files::Read(entry + ".jpg"), "old");
   EXPECT_TRUE(files::IsFile(dir / "take.mp4"));
   EXPECT_EQ((test::FullDisk(), Storage().SaveProfile(57, Page(1))), std::nullopt);
+}
+
+TEST_F(StorageTest, AStoryBookWhoseSaveHasBegunOutlivesTheApp) {
+  AddAvatar(7);
+  Storage().SaveStoryBook(1, 2, 1, {Page(5)}, {Recording(10)}, {});
+  Restart();
+  const SavedStoryBook book = Storage().LoadStoryBook(1, 2, 7, 1).value();
+  EXPECT_EQ(book.arPages.at(0).Width(), 5);
+  EXPECT_EQ(book.arRecords.at(0).SampleCount(), 10);
 }
 
 TEST_F(StorageTest, SongsAndProfilesAreNamedByAccountAndTime) {
