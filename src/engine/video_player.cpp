@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr double kMillisecondsPerSecond = 1000;
+/// In pixels a side: more than any screen has.
+constexpr float kLargestPicture = 8192;
 
 }  // namespace
 
@@ -67,17 +69,20 @@ float VideoPlayer::DurationMs() const {
 VideoPlayer::Placement VideoPlayer::Place() const {
   const Rect frame = Canvas::FromNode(GetNode().LocalRect());
   const platform::PictureSize own = video_->Size();
+  if (own.width <= 0 || own.height <= 0) return {frame, {}};
   const Vec2 size{static_cast<float>(own.width), static_cast<float>(own.height)};
   const Vec2 fitted = size * std::min(frame.width / size.x, frame.height / size.y);
   // How many of the screen's pixels a unit of the node spans, along each of its axes.
   const Affine world = GetNode().WorldTransform();
   const Vec2 density =
       Vec2{std::hypot(world.a, world.b), std::hypot(world.c, world.d)} * App::Machine().device.pixel_scale;
-  const platform::PictureSize pixels{static_cast<int>(std::lround(fitted.x * density.x)),
-                                     static_cast<int>(std::lround(fitted.y * density.y))};
-  if (pixels.width < 1 || pixels.height < 1) return {Rect::Around(frame.Centre(), fitted), {}};
+  const Vec2 covered{std::round(fitted.x * density.x), std::round(fitted.y * density.y)};
+  // Too small to see, or larger than any screen: stretched as it is.
+  const auto fits = [](float pixels) { return pixels >= 1 && pixels <= kLargestPicture; };
+  if (!fits(covered.x) || !fits(covered.y)) return {Rect::Around(frame.Centre(), fitted), {}};
   // Over just those whole pixels, so that the picture is copied to the screen as it is, not resampled.
-  return {Rect::Around(frame.Centre(), {pixels.width / density.x, pixels.height / density.y}), pixels};
+  return {Rect::Around(frame.Centre(), {covered.x / density.x, covered.y / density.y}),
+          {static_cast<int>(covered.x), static_cast<int>(covered.y)}};
 }
 
 void VideoPlayer::Draw(Canvas& canvas) const {
