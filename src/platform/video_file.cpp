@@ -108,14 +108,13 @@ class Mp4File final : public VideoFile {
   /// Only one thread at a time decodes: the task that decodes ahead, or else `PictureAt`.
   bool DecodeNext(bool convert) {
     const AVFrame* frame = pictures_->NextFrame();
-    Decoded decoded;
-    if (frame != nullptr) {
-      decoded = {.frame = AvPtr<AVFrame>(av_frame_clone(frame)),
-                 .time = pictures_->Seconds(frame->best_effort_timestamp),
-                 .image = convert ? converter_.ToImage(*frame, wanted_.width, wanted_.height) : Image()};
+    Decoded decoded{.frame = AvPtr<AVFrame>(frame != nullptr ? av_frame_clone(frame) : nullptr)};
+    if (decoded.frame) {
+      decoded.time = pictures_->Seconds(frame->best_effort_timestamp);
+      if (convert) decoded.image = converter_.ToImage(*frame, wanted_.width, wanted_.height);
     }
     const std::scoped_lock lock(mutex_);
-    if (frame == nullptr) {
+    if (!decoded.frame) {
       ended_ = true;
       return false;
     }
