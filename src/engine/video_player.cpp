@@ -1,5 +1,7 @@
 #include "engine/video_player.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "engine/app.h"
 #include "engine/background.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr double kMillisecondsPerSecond = 1000;
+/// In pixels a side: more than any screen has.
+constexpr float kLargestPicture = 8192;
 
 }  // namespace
 
@@ -20,7 +24,8 @@ bool VideoPlayer::Open(const std::string& location, bool start) {
   position_ = picture_position_ = 0;
   video_ =
       platform::VideoFile::Open(location.substr(location.starts_with(kFileScheme) ? kFileScheme.size() : 0));
-  picture_ = video_ ? video_->PictureAt(0) : platform::Image();
+  picture_size_ = video_ ? Place().pixels : platform::PictureSize();
+  picture_ = video_ ? video_->PictureAt(0, picture_size_) : platform::Image();
   if (!video_) log::Error("Cannot play the video {}", location);
   if (start) Play();
   return HasMedia();
@@ -61,16 +66,36 @@ float VideoPlayer::DurationMs() const {
   return video_ ? static_cast<float>(video_->Duration() * kMillisecondsPerSecond) : 0;
 }
 
-void VideoPlayer::Draw(Canvas& canvas) const {
-  // Where no one watches in real time, only the few pictures that are drawn need decoding.
-  const platform::Image picture =
-      App::Machine().real_time || !video_ ? picture_ : video_->PictureAt(position_);
-  if (!picture) return;
+VideoPlayer::Placement VideoPlayer::Place() const {
   const Rect frame = Canvas::FromNode(GetNode().LocalRect());
-  const Vec2 size{picture.Width(), picture.Height()};
-  const float scale = std::min(frame.width / size.x, frame.height / size.y);
-  canvas.Draw(platform::DrawPicture{
-      .artwork = picture, .destination = Rect::Around(frame.Centre(), size * scale), .tint = Tint()});
+  const platform::PictureSize own = video_->Size();
+  if (own.width <= 0 || own.height <= 0) return {frame, {}};
+  const Vec2 size{static_cast<float>(own.width), static_cast<float>(own.height)};
+  const Vec2 fitted = size * std::min(frame.width / size.x, frame.height / size.y);
+  // How many of the screen's pixels a unit of the node spans, along each of its axes.
+  const Affine world = GetNode().WorldTransform();
+  const Vec2 density =
+      Vec2{std::hypot(world.a, world.b), std::hypot(world.c, world.d)} * App::Machine().device.pixel_scale;
+  const Vec2 covered{std::round(fitted.x * density.x), std::round(fitted.y * density.y)};
+  // Too small to see, or larger than any screen: stretched as it is.
+  const auto fits = [](float pixels) { return pixels >= 1 && pixels <= kLargestPicture; };
+  if (!fits(covered.x) || !fits(covered.y)) return {Rect::Around(frame.Centre(), fitted), {}};
+  // Over just those whole pixels, so that the picture is copied to the screen as it is, not resampled.
+  return {Rect::Around(frame.Centre(), {covered.x / density.x, covered.y / density.y}),
+          {static_cast<int>(covered.x), static_cast<int>(covered.y)}};
+}
+
+void VideoPlayer::Draw(Canvas& canvas) const {
+  if (!video_) return;
+  const Placement placement = Place();
+  // Where no one watches in real time, only the few pictures that are drawn need decoding. Those that come
+  // next are decoded ahead meanwhile, and what is not ready yet is waited for here, so that each frame shows
+  // the same picture however fast the machine is.
+  const platform::Image picture =
+      App::Machine().real_time ? picture_ : video_->PictureAt(position_, placement.pixels);
+  if (!picture) return;
+  canvas.Draw(
+      platform::DrawPicture{.artwork = picture, .destination = placement.destination, .tint = Tint()});
 }
 
 void VideoPlayer::OnUpdate() {
@@ -82,8 +107,10 @@ void VideoPlayer::OnUpdate() {
       ended_ = true;
     }
   }
-  if (video_ && App::Machine().real_time && !decoding_ && position_ != picture_position_)
+  if (video_ && App::Machine().real_time && !decoding_ &&
+      (position_ != picture_position_ || Place().pixels != picture_size_)) {
     DecodeInBackground();
+  }
 }
 
 void VideoPlayer::RestartSound() {
@@ -96,14 +123,16 @@ void VideoPlayer::RestartSound() {
 void VideoPlayer::DecodeInBackground() {
   decoding_ = true;
   picture_position_ = position_;
+  picture_size_ = Place().pixels;
   // The picture shows in the next frame.
   const double due = position_ + (playing_ ? Time::kFrameSeconds : 0);
   const auto decoded = std::make_shared<platform::Image>();
-  RunInBackground([decoded, video = video_, due] { *decoded = video->PictureAt(due); },
-                  {this, [this, decoded, video = video_] {
-                     decoding_ = false;
-                     if (video == video_) picture_ = *decoded;
-                   }});
+  RunInBackground(
+      [decoded, video = video_, due, size = picture_size_] { *decoded = video->PictureAt(due, size); },
+      {this, [this, decoded, video = video_] {
+         decoding_ = false;
+         if (video == video_) picture_ = *decoded;
+       }});
 }
 
 }  // namespace lyrabee

@@ -40,6 +40,14 @@ class VideoPlayer : public Graphic {
   void OnDisable() override { Pause(); }
 
  private:
+  struct Placement {
+    /// On the canvas.
+    Rect destination;
+    /// The picture's size on the screen.
+    platform::PictureSize pixels;
+  };
+  /// Where the picture lies, as large as the node allows with its shape kept.
+  Placement Place() const;
   /// Starts the sound at the position, or ends it, as the state asks.
   void RestartSound();
   void DecodeInBackground();
@@ -48,7 +56,8 @@ class VideoPlayer : public Graphic {
   std::unique_ptr<platform::Voice> voice_;
   platform::Image picture_;
   double position_ = 0;
-  double picture_position_ = 0;  ///< For which `picture_` was asked.
+  double picture_position_ = 0;         ///< For which `picture_` was asked.
+  platform::PictureSize picture_size_;  ///< The same.
   bool decoding_ = false;
   bool playing_ = false;
   bool ended_ = false;

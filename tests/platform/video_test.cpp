@@ -28,6 +28,18 @@ constexpr Mp4Settings kSettings{.width = 128,
 Image Shade(int frame) { return Image::Filled(256, 144, {static_cast<float>(frame) / 60, 0.6, 0.2}); }
 int FrameOf(const Image& picture) { return static_cast<int>(std::lround(picture.PixelAt(60, 30).r * 60)); }
 
+/// Up to 64 frames, told apart far more surely than by a shade.
+constexpr float kLevels = 3;
+Image Numbered(int frame) {
+  const auto level = [&](int digit) { return static_cast<float>(frame >> (2 * digit) & 3) / kLevels; };
+  return Image::Filled(256, 144, {level(0), level(1), level(2)});
+}
+int NumberOf(const Image& picture) {
+  const Color colour = picture.PixelAt(picture.Width() / 2, picture.Height() / 2);
+  const auto digit = [&](float value) { return static_cast<int>(std::lround(value * kLevels)); };
+  return digit(colour.r) | digit(colour.g) << 2 | digit(colour.b) << 4;
+}
+
 TEST(Mp4, ARecordingPlaysBackWithPictureAndSoundInStep) {
   const TempDir dir;
   Mp4Recorder recorder(dir / "take.mp4", kSettings, Mp4Recorder::WhenBusy::kWait);
@@ -48,6 +60,41 @@ TEST(Mp4, ARecordingPlaysBackWithPictureAndSoundInStep) {
   const std::pair<double, int> shown[] = {{0.1, 3},  {0.5, 9}, {1, 30}, {1.99, 59},
                                           {0.7, 21}, {0, 0},   {9, 59}};
   for (const auto& [time, frame] : shown) EXPECT_EQ(FrameOf(video->PictureAt(time)), frame) << time;
+}
+
+TEST(Mp4, PicturesComeAtTheSizeAskedAndAlikeWhetherDecodedAheadOrOnDemand) {
+  const TempDir dir;
+  Mp4Recorder recorder(dir / "numbered.mp4", kSettings, Mp4Recorder::WhenBusy::kWait);
+  for (int frame = 0; frame < 60; ++frame) recorder.AddPicture(Numbered(frame), frame);
+  ASSERT_EQ(recorder.Finish(), dir / "numbered.mp4");
+
+  // One played a frame of the screen at a time, as a player does, which leaves the decoding ahead time to
+  // run; and one asked only now and then, which decodes what it needs there and then.
+  const auto played = VideoFile::Open(dir / "numbered.mp4");
+  ASSERT_TRUE(played);
+  EXPECT_EQ(played->Size(), (PictureSize{128, 72}));
+  constexpr PictureSize kScreen{200, 113};
+  Image last;
+  int last_frame = -1;
+  PictureSize last_size;
+  for (int step = 0; step < 130; ++step) {
+    const double time = step / 60.0;
+    // The screen changes size in the middle of a picture's showing, and again where a new one is due.
+    const PictureSize size = step < 51 || step >= 80 ? kScreen : PictureSize{};
+    const Image picture = played->PictureAt(time, size);
+    const PictureSize expected = size.width == 0 ? played->Size() : size;
+    ASSERT_EQ((PictureSize{picture.Width(), picture.Height()}), expected) << step;
+    const int frame = std::min(step / 2, 59);
+    EXPECT_EQ(NumberOf(picture), frame) << step;
+    if (frame == last_frame && size == last_size) EXPECT_EQ(picture, last) << "drawn again at " << step;
+    last = picture;
+    last_frame = frame;
+    last_size = size;
+    if (step % 13 == 0) {
+      const auto asked = VideoFile::Open(dir / "numbered.mp4");
+      EXPECT_EQ(asked->PictureAt(time, size).EncodePng(), picture.EncodePng()) << step;
+    }
+  }
 }
 
 TEST(Mp4, SeeksBetweenKeyFramesOfAnotherEncodersFile) {

@@ -154,6 +154,33 @@ TEST_F(Movie, ASilentVideoFinishesAndABrokenOneIsReported) {
   EXPECT_THAT(shell->calls, ElementsAre("finished"));
 }
 
+TEST_F(Movie, IsMadeAtThePixelsThatItCoversOnTheScreenSoAsToBeCopiedThere) {
+  Open(false);
+  struct Case {
+    float pixel_scale;
+    float scale;
+    platform::PictureSize pixels;
+  };
+  // A 16:9 film on a 16:9 node, of which the third is squeezed by rounding.
+  for (const auto& [pixel_scale, scale, pixels] :
+       {Case{1, 0.5, {960, 540}}, Case{2.0F / 3, 1, {1280, 720}}, Case{0.7F, 0.3F, {403, 227}}}) {
+    Machine().device.pixel_scale = pixel_scale;
+    player->GetNode().SetScale(scale);
+    const platform::DrawList list = CollectDrawList(App::Root());
+    const auto drawn = std::find_if(list.begin(), list.end(), [](const platform::DrawCommand& command) {
+      return std::holds_alternative<platform::DrawPicture>(command.what);
+    });
+    ASSERT_NE(drawn, list.end());
+    const auto& picture = std::get<platform::DrawPicture>(drawn->what);
+    const auto& image = std::get<platform::Image>(picture.artwork);
+    EXPECT_EQ((platform::PictureSize{image.Width(), image.Height()}), pixels) << pixel_scale;
+    const Vec2 covered = drawn->transform.ApplyToOffset(picture.destination.Size()) * pixel_scale;
+    EXPECT_NEAR(covered.x, pixels.width, 1e-3) << pixel_scale;
+    EXPECT_NEAR(covered.y, pixels.height, 1e-3) << pixel_scale;
+    EXPECT_GT(image.PixelAt(pixels.width / 2, pixels.height / 2).r, 0.9);
+  }
+}
+
 TEST(VideoPlayer, OnARealMachinePicturesComeFromTheBackground) {
   const test::TempDir dir;
   platform::DesktopMachine machine(platform::Folders::Below(dir.Path()));
