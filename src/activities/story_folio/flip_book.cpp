@@ -15,6 +15,7 @@ constexpr float kFollowSpeed = 10;
 constexpr float kSettleSeconds = 0.3F;
 /// An automatic turn has two legs, which meet at the book's centre.
 constexpr float kLegSeconds = 0.4F;
+constexpr const char* kReadying = "ReadyNeighbours";
 
 void ShowPage(Picture& page, const Art& art) {
   page.SetArt(art);
@@ -58,6 +59,20 @@ void UIFlipBook::SetPage(int page) {
   const Spread& spread = SpreadOf(page);
   ShowPage(*ui_.txLeft, spread.left);
   ShowPage(*ui_.txRight, spread.right);
+  StopRoutine(kReadying);
+  StartRoutine(kReadying, CoReadyNeighbours());
+}
+
+Routine UIFlipBook::CoReadyNeighbours() {
+  for (const UIFlipBook_MoveType turn :
+       {UIFlipBook_MoveType::Right_To_Left, UIFlipBook_MoveType::Left_To_Right}) {
+    const int next = PageAfter(turn);
+    if (!HasPage(next)) continue;
+    co_await NextFrame();
+    SpreadOf(next);
+    co_await NextFrame();
+    LiftedHalfOf(next, turn == UIFlipBook_MoveType::Right_To_Left);
+  }
 }
 
 const UIFlipBook::Spread& UIFlipBook::SpreadOf(int page) {
@@ -85,6 +100,8 @@ void UIFlipBook::ChangePageImg(int page, const platform::Image& spPage) {
   arPageImgs[page] = {.picture = spPage};
   SetPage(page);
 }
+
+void UIFlipBook::OnEnable() { StartRoutine(kReadying, CoReadyNeighbours()); }
 
 void UIFlipBook::OnDisable() {
   // Hiding ends a turn's routine, which must not leave the page in the air.
