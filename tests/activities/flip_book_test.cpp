@@ -98,6 +98,21 @@ TEST_F(FlipBook, AHeldCornerShowsThePagesBackAndTheNextPageOnEitherSideOfTheFold
               ElementsAre(0, 0, 0, 1, 1, -1));
 }
 
+TEST_F(FlipBook, ALiftedPageShowsThePictureThatReplacedIt) {
+  Turn({380, -180}, {-300, -100});
+  Turn({380, -180}, {-300, -100});
+  // The back of the page that a backward turn lifts, and beside it the page that it uncovers.
+  const std::vector<Vec2> lifted_and_uncovered{{-230, -40}, {-370, -170}};
+  Hold({-380, -180}, {-200, 0});
+  EXPECT_THAT(SpreadsAt(lifted_and_uncovered), ElementsAre(1, 1));
+  Release({-200, 0});
+  Step(20);
+  book->ChangePageImg(1, platform::Image::Filled(8, 4, kSpreads[0]));
+  Turn({380, -180}, {-300, -100});
+  Hold({-380, -180}, {-200, 0});
+  EXPECT_THAT(SpreadsAt(lifted_and_uncovered), ElementsAre(0, 0));
+}
+
 TEST_F(FlipBook, AnAutomaticTurnStartsFlatAndTakesNoDragsOrOtherTurns) {
   for (const bool forward : {true, false}) {
     const int open = forward ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -89,6 +90,36 @@ TEST(Renderer, DrawsEachKindOfCommandWhereItBelongs) {
     };
     Renderer renderer;
     for (const auto& [list, expected] : cases) EXPECT_EQ(Sampled(renderer.Render(list, kSquare)), expected);
+  }
+}
+
+TEST(Renderer, FillsATurnedClipRightToItsEdgesInEveryBand) {
+  // A long, thin strip across several bands, as a fold is, with its ends inside bands; the picture in it
+  // reaches far beyond it, as the page beside a fold does.
+  constexpr RenderTarget kTall{.width = 200, .height = 300, .view = {0, 0, 200, 300}};
+  const Rect strip{-15, -110, 30, 220};
+  const Image paper = Image::Filled(4, 4, kRed);
+  for (const float degrees : {20.0F, -63.0F, 90.0F}) {
+    SCOPED_TRACE(degrees);
+    const Affine placed = Affine::Translation({100, 150}) * Affine::Rotation(degrees);
+    const DrawList list{{DrawRect{{0, 0, 200, 300}, kBlue}},
+                        {PushClip{strip}, placed},
+                        {DrawPicture{paper, {-300, -300, 600, 600}}, placed},
+                        {PopClip{}}};
+    const Image shown = Renderer().Render(list, kTall);
+    const Affine to_strip = placed.Inverse();
+    int wrong = 0;
+    for (int y = 0; y < kTall.height; ++y) {
+      for (int x = 0; x < kTall.width; ++x) {
+        const Vec2 p = to_strip.Apply({x + 0.5F, y + 0.5F});
+        // How far the pixel's centre lies outside the strip; negative within.
+        const float out = std::max(std::abs(p.x) - strip.width / 2, std::abs(p.y) - strip.height / 2);
+        const Color c = shown.PixelAt(x, y);
+        if (out < -0.75F && !(c.r > 0.99F && c.b < 0.01F)) ++wrong;
+        if (out > 0.75F && !(c.b > 0.99F && c.r < 0.01F)) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 

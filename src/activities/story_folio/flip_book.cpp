@@ -1,5 +1,8 @@
 #include "activities/story_folio/flip_book.h"
 
+#include <cstdlib>
+
+#include "engine/canvas.h"
 #include "engine/input.h"
 #include "engine/time.h"
 
@@ -12,6 +15,7 @@ constexpr float kFollowSpeed = 10;
 constexpr float kSettleSeconds = 0.3F;
 /// An automatic turn has two legs, which meet at the book's centre.
 constexpr float kLegSeconds = 0.4F;
+constexpr const char* kReadying = "ReadyNeighbours";
 
 void ShowPage(Picture& page, const Art& art) {
   page.SetArt(art);
@@ -34,7 +38,7 @@ void UIFlipBook::Init(const std::vector<platform::Image>& arPages) {
   for (const platform::Image& picture : arPages) arPageImgs.push_back({.picture = picture});
   const Vec2 size = GetNode().Size();
   shape_ = BookShape(static_cast<int>(size.x), static_cast<int>(size.y));
-  for (const auto& page : {ui_.txLeft, ui_.txRight, ui_.txLeftNext, ui_.txRightNext}) {
+  for (const auto& page : {ui_.txLeft, ui_.txRight, ui_.txLeftNext, ui_.txRightNext, ui_.txEdgedPage}) {
     page->GetNode().SetSize({shape_.Right_Bot.x, size.y});
     page->GetNode().SetPosition(shape_.Center_Bot);
   }
@@ -46,11 +50,29 @@ void UIFlipBook::Init(const std::vector<platform::Image>& arPages) {
 void UIFlipBook::SetPage(int page) {
   if (!HasPage(page)) return;
   CurPage = page;
+  // Only the spreads on either side can be lifted from here.
+  for (int other = 0; other < std::ssize(arPageImgs); ++other) {
+    if (std::abs(other - page) > 1) arPageImgs[other].lifted = {};
+  }
   ui_.txLeftNext->SetActive(false);
   ui_.txRightNext->SetActive(false);
   const Spread& spread = SpreadOf(page);
   ShowPage(*ui_.txLeft, spread.left);
   ShowPage(*ui_.txRight, spread.right);
+  StopRoutine(kReadying);
+  StartRoutine(kReadying, CoReadyNeighbours());
+}
+
+Routine UIFlipBook::CoReadyNeighbours() {
+  for (const UIFlipBook_MoveType turn :
+       {UIFlipBook_MoveType::Right_To_Left, UIFlipBook_MoveType::Left_To_Right}) {
+    const int next = PageAfter(turn);
+    if (!HasPage(next)) continue;
+    co_await NextFrame();
+    SpreadOf(next);
+    co_await NextFrame();
+    LiftedHalfOf(next, turn == UIFlipBook_MoveType::Right_To_Left);
+  }
 }
 
 const UIFlipBook::Spread& UIFlipBook::SpreadOf(int page) {
@@ -59,11 +81,27 @@ const UIFlipBook::Spread& UIFlipBook::SpreadOf(int page) {
   return *entry.halves;
 }
 
+const Art& UIFlipBook::LiftedHalfOf(int page, bool left) {
+  Art& lifted = left ? arPageImgs[page].lifted.left : arPageImgs[page].lifted.right;
+  if (!lifted) {
+    const Spread& spread = SpreadOf(page);
+    const Art& plain = left ? spread.left : spread.right;
+    ui_.txEdgedPage->SetArt(plain);
+    const Node& edged = ui_.txEdgedPage->GetNode();
+    lifted = RenderToImage(edged, edged.WorldRect(), static_cast<int>(edged.Size().x),
+                           static_cast<int>(edged.Size().y))
+                 .Named(plain.Name());
+  }
+  return lifted;
+}
+
 void UIFlipBook::ChangePageImg(int page, const platform::Image& spPage) {
   if (!HasPage(page)) return;
   arPageImgs[page] = {.picture = spPage};
   SetPage(page);
 }
+
+void UIFlipBook::OnEnable() { StartRoutine(kReadying, CoReadyNeighbours()); }
 
 void UIFlipBook::OnDisable() {
   // Hiding ends a turn's routine, which must not leave the page in the air.
@@ -83,8 +121,9 @@ bool UIFlipBook::LiftPage(UIFlipBook_MoveType turn, Vec2 point) {
   CurFollowPos = point;
 
   const bool forward = IsForward();
-  const Spread& spread = SpreadOf(PageAfter(turn));
-  ShowPage(*ui_.txLeftNext, forward ? spread.left : spread.right);
+  const int next = PageAfter(turn);
+  ShowPage(*ui_.txLeftNext, LiftedHalfOf(next, forward));
+  const Spread& spread = SpreadOf(next);
   ShowPage(*ui_.txRightNext, forward ? spread.right : spread.left);
 
   // Both pages reach towards the lifted side; the two panels lie on either side of the fold.

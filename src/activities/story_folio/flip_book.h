@@ -28,6 +28,8 @@ class UIFlipBook : public Component {
     /// The shadow on the uncovered page, likewise.
     Ref<Node> objNextShadow_Left;
     Ref<Node> objNextShadow_Right;
+    /// Never shown: a page with the paper's edge over it, of which a lifted page's picture is made.
+    Ref<Picture> txEdgedPage;
   };
 
   explicit UIFlipBook(Setup setup) : ui_(std::move(setup)) {}
@@ -53,6 +55,7 @@ class UIFlipBook : public Component {
   Action<> OnDragStart;
 
  protected:
+  void OnEnable() override;
   void OnUpdate() override;
   void OnDisable() override;
 
@@ -62,16 +65,25 @@ class UIFlipBook : public Component {
     Art right;
   };
 
-  /// A page as it was given, and its two halves once it has been shown.
+  /// A page as it was given, its two halves once it has been shown, and a half with the paper's edge once
+  /// it has been lifted.
   struct Page {
     platform::Image picture;
     std::optional<Spread> halves;
+    Spread lifted;
   };
 
   /// Cut and scaled once, the pages are cheap to draw in every frame of a turn.
   Spread CutInTwo(const platform::Image& picture) const;
-  /// Each page is cut when it is first shown, so that opening a long book costs one page.
+  /// Each page is cut when it is first shown or lies next to the open one, so that opening a long book
+  /// costs three pages at most.
   const Spread& SpreadOf(int page);
+  /// A turned picture costs as much where it is clear as where it is not, so the edge goes into the
+  /// lifted page's own picture rather than lie over it as a frame.
+  const Art& LiftedHalfOf(int page, bool left);
+  /// Cuts and edges what a turn from the open spread would lift, a piece a frame while the book lies open,
+  /// so that a turn does not begin with a frame that makes it.
+  Routine CoReadyNeighbours();
   bool IsForward() const { return CurMoveType == UIFlipBook_MoveType::Right_To_Left; }
   bool HasPage(int page) const { return page >= 0 && page < std::ssize(arPageImgs); }
   int PageAfter(UIFlipBook_MoveType turn) const;

@@ -44,7 +44,8 @@ Placed<UIFlipBook> AddFlipBook(Node& parent, std::string name, Vec2 size) {
   root.Add<Picture>("Gutter", "activities/story_folio/gutter");
   auto above = root.Add<ClipPanel>("Above");
   auto lifted = AddTurningPage(above, "Lifted");
-  lifted.Attach<Picture>({.art = "activities/story_folio/page-edge", .slice = {12, 12, 12, 12}});
+  auto edged = root.Add<Picture>("EdgedPage").Pivoted(0, 0).Hidden();
+  edged.Attach<Picture>({.art = "activities/story_folio/page-edge", .slice = {12, 12, 12, 12}});
 
   const Art shade("activities/story_folio/fold-shadow");
   const Art shadow("activities/story_folio/page-shadow");
@@ -60,6 +61,7 @@ Placed<UIFlipBook> AddFlipBook(Node& parent, std::string name, Vec2 size) {
       .spShadow_Left = AddShadow(lifted, shade, length, 0, /*flipped=*/true),
       .objNextShadow_Left = AddShadow(uncovered, shadow, length, 0, /*flipped=*/false),
       .objNextShadow_Right = AddShadow(uncovered, shadow, length, 1, /*flipped=*/true),
+      .txEdgedPage = edged,
   });
 
   const auto add_grip = [&](const char* grip, float side, Action<> on_start) {

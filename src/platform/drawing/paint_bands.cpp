@@ -1,5 +1,8 @@
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+#include <array>
+#include <limits>
 
 #include "platform/drawing/damage.h"
 #include "platform/drawing/paint_plan.h"
@@ -42,6 +45,35 @@ QPainterPath OutlineWithin(const Shape& shape, const QRect& area) {
   QPainterPath path;
   path.addPolygon(corners.intersected(QPolygonF(QRectF(area))));
   return path;
+}
+
+/// The part of `band` whose pixels a shape's antialiased edge may touch, rows from side to side: as wide as
+/// the shape is within the band's rows, for a turned rectangle; the whole band for any other shape.
+QRect ReachWithin(const Shape& shape, const QRect& band) {
+  if (shape.sweep != 0 || shape.ellipse || shape.corner_radius > 0) return band;
+  const QRectF rect = shape.rect.normalized();
+  const QTransform to_target(shape.to_target);
+  const std::array corners{to_target.map(rect.topLeft()), to_target.map(rect.topRight()),
+                           to_target.map(rect.bottomRight()), to_target.map(rect.bottomLeft())};
+  const qreal top = band.top();
+  const qreal bottom = band.bottom() + 1;
+  qreal left = std::numeric_limits<qreal>::max();
+  qreal right = std::numeric_limits<qreal>::lowest();
+  const auto take = [&](qreal x) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+  };
+  // Within the rows, its outline reaches farthest at a corner there or where an edge crosses their ends.
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const QPointF a = corners[i];
+    const QPointF b = corners[(i + 1) % corners.size()];
+    if (a.y() >= top && a.y() <= bottom) take(a.x());
+    for (const qreal y : {top, bottom}) {
+      if ((a.y() - y) * (b.y() - y) < 0) take(a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+    }
+  }
+  if (left > right) return {};
+  return QRect(QPoint(qFloor(left) - 1, band.top()), QPoint(qCeil(right) + 1, band.bottom())) & band;
 }
 
 /// Leads from the unit triangle onto the given one.
@@ -157,7 +189,10 @@ class AreaPainter {
     }
     // Qt's clips have jagged edges, so the content goes on a layer that then fills the outline. The layer
     // and the outline are the same whichever part of the image is painted, which keeps their pixels alike.
-    const QRect layered = step.bounds & whole_;
+    // The layer takes in only the outline's own stretch of the band: a page turned beside a fold would
+    // otherwise be painted whole, for its part beyond the fold to be thrown away.
+    const QRect layered = step.bounds & whole_ & ReachWithin(clip.shape, whole_);
+    if (layered.isEmpty()) return;
     QImage layer = ClearImage(layered.size());
     AreaPainter(plan_, layer, layered.topLeft(), layered).PaintSteps(first, clip.end);
     QBrush content(layer);
