@@ -101,6 +101,7 @@ struct Renderer::State {
     }
     PaintPlan plan = PlanPainting(list, ToTarget(target), size, cache);
     cache.MakeRequested();
+    FitToRasters(plan);
     return plan;
   }
 

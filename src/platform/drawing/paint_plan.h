@@ -62,6 +62,10 @@ using PaintPlan = std::vector<PaintStep>;
 /// Leaves out what cannot be seen, and asks the cache for the rasters of the rest.
 PaintPlan PlanPainting(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache);
 
+/// Once the cache has made the plan's rasters, narrows each picture's bounds to the pixels that its raster
+/// holds, which may be far fewer than its whole size, and each clip's to what is left inside it.
+void FitToRasters(PaintPlan& plan);
+
 /// Asks the cache to make ahead of time the rasters of all that the list draws, wherever it stands.
 void PlanAhead(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache);
 
