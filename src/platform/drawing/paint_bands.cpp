@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <QPainterPath>
+#include <map>
 
 #include "platform/drawing/damage.h"
 #include "platform/drawing/paint_plan.h"
@@ -64,18 +65,30 @@ bool Hides(const PaintStep& step, const QRect& area) {
 /// Paints steps onto an image that stands for one area of the target.
 class AreaPainter {
  public:
-  /// The image's top left stands for `origin` in the target, and nothing outside `area` is painted.
-  AreaPainter(const PaintPlan& plan, QImage& image, QPoint origin, const QRect& area)
+  /// The image's top left stands for `origin` in the target. One painter serves every area of the image.
+  AreaPainter(const PaintPlan& plan, QImage& image, QPoint origin)
       : plan_(plan),
         painter_(&image),
         from_target_(QTransform::fromTranslate(-origin.x(), -origin.y())),
         whole_(origin, image.size()),
-        area_(area) {
+        area_(whole_) {
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     painter_.setPen(Qt::NoPen);
-    if (area != QRect(origin, image.size())) painter_.setClipRect(area.translated(-origin));
   }
 
+  /// Paints the steps from `begin` to `end`, and nothing outside `area`.
+  void Paint(const QRect& area, std::size_t begin, std::size_t end) {
+    area_ = area;
+    painter_.resetTransform();
+    if (area == whole_) {
+      painter_.setClipping(false);
+    } else {
+      painter_.setClipRect(area.translated(-whole_.topLeft()));
+    }
+    PaintSteps(begin, end);
+  }
+
+ private:
   void PaintSteps(std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end;) {
       const PaintStep& step = plan_[index++];
@@ -87,7 +100,6 @@ class AreaPainter {
     }
   }
 
- private:
   void Prepare(const QTransform& to_target, qreal opacity, bool antialias) {
     painter_.setTransform(QTransform(to_target) * from_target_);
     painter_.setOpacity(opacity);
@@ -156,10 +168,14 @@ class AreaPainter {
       return;
     }
     // Qt's clips have jagged edges, so the content goes on a layer that then fills the outline. The layer
-    // and the outline are the same whichever part of the image is painted, which keeps their pixels alike.
+    // and the outline are the same whichever part of the image is painted, which keeps their pixels alike,
+    // and so one layer serves every part.
     const QRect layered = step.bounds & whole_;
-    QImage layer = ClearImage(layered.size());
-    AreaPainter(plan_, layer, layered.topLeft(), layered).PaintSteps(first, clip.end);
+    QImage& layer = layers_[first];
+    if (layer.isNull()) {
+      layer = ClearImage(layered.size());
+      AreaPainter(plan_, layer, layered.topLeft()).Paint(layered, first, clip.end);
+    }
     QBrush content(layer);
     content.setTransform(QTransform::fromTranslate(layered.x(), layered.y()));
     Prepare({}, 1, true);
@@ -176,6 +192,8 @@ class AreaPainter {
   QRect whole_;
   /// What can be reached through the open clips.
   QRect area_;
+  /// The layers of turned and rounded clips, by their first step.
+  std::map<std::size_t, QImage> layers_;
 };
 
 /// The last step outside any clip that hides all before it in the area.
@@ -206,15 +224,16 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
   const auto paint_band = [&](const QRect& band) {
     QImage strip(pixels + band.y() * whole.bytesPerLine(), band.width(), band.height(), whole.bytesPerLine(),
                  whole.format());
+    AreaPainter painter(plan, strip, band.topLeft());
     for (const QRect& part : area& band) {
       const std::optional<std::size_t> cover = LastCover(plan, part);
       if (!cover) {
         for (int y = part.top(); y <= part.bottom(); ++y) {
-          auto* const row = reinterpret_cast<QRgb*>(strip.scanLine(y - band.y()));
+          auto* const row = reinterpret_cast<QRgb*>(pixels + y * whole.bytesPerLine());
           std::fill(row + part.left(), row + part.right() + 1, fill);
         }
       }
-      AreaPainter(plan, strip, band.topLeft(), part).PaintSteps(cover.value_or(0), plan.size());
+      painter.Paint(part, cover.value_or(0), plan.size());
     }
   };
   // A small change, such as a twinkle or a swinging bell, costs less than waking other threads would; and
