@@ -152,6 +152,24 @@ QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now) {
   return rows;
 }
 
+std::size_t SameSteps(const PaintPlan& before, const PaintPlan& now) {
+  // A clip must also hold the same steps.
+  const auto alike_at = [&](std::size_t index) {
+    return Same(before[index], now[index]) && Next(before, index) == Next(now, index);
+  };
+  std::size_t alike = 0;
+  while (alike < std::min(before.size(), now.size()) && alike_at(alike)) ++alike;
+  return OutsideClips(now, alike);
+}
+
+std::size_t OutsideClips(const PaintPlan& plan, std::size_t index) {
+  std::size_t outside = 0;
+  for (std::size_t step = 0; step < plan.size() && Next(plan, step) <= index; step = Next(plan, step)) {
+    outside = Next(plan, step);
+  }
+  return outside;
+}
+
 qint64 AreaOf(const QRegion& region) {
   qint64 area = 0;
   for (const QRect& rect : region) area += qint64{rect.width()} * rect.height();

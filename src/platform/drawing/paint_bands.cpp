@@ -209,7 +209,8 @@ std::optional<std::size_t> LastCover(const PaintPlan& plan, const QRect& area) {
 
 }  // namespace
 
-void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area) {
+void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area,
+           const Backdrop* below) {
   uchar* const pixels = image.bits();
   const QImage& whole = image;
   // The pixel that filling the whole image would give, so that a part filled alone matches.
@@ -227,13 +228,18 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
     AreaPainter painter(plan, strip, band.topLeft());
     for (const QRect& part : area& band) {
       const std::optional<std::size_t> cover = LastCover(plan, part);
-      if (!cover) {
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-          auto* const row = reinterpret_cast<QRgb*>(pixels + y * whole.bytesPerLine());
+      std::size_t first = cover.value_or(0);
+      for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* const row = reinterpret_cast<QRgb*>(pixels + y * whole.bytesPerLine());
+        if (below != nullptr && first < below->end) {
+          const auto* kept = reinterpret_cast<const QRgb*>(below->pixels.constScanLine(y));
+          std::copy(kept + part.left(), kept + part.right() + 1, row + part.left());
+        } else if (!cover) {
           std::fill(row + part.left(), row + part.right() + 1, fill);
         }
       }
-      painter.Paint(part, cover.value_or(0), plan.size());
+      if (below != nullptr) first = std::max(first, below->end);
+      painter.Paint(part, first, plan.size());
     }
   };
   // A small change, such as a twinkle or a swinging bell, costs less than waking other threads would; and
