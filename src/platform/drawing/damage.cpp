@@ -133,16 +133,19 @@ QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now) {
   for (const PaintStep& step : now) {
     if (!step.bounds.isEmpty() && IsCutSensitive(step)) sensitive.push_back(step.bounds);
   }
+  // Each round looks only at what the last one added: the rows that the rest met are taken already.
+  QRegion added = changed;
   for (int round = 0; round < kMaxReaches; ++round) {
-    QRegion reached = changed;
+    QRegion reached;
     for (const QRect& bounds : sensitive) {
-      if (!changed.intersects(bounds)) continue;
-      for (const QRect& met : changed& bounds) {
+      if (!added.intersects(bounds)) continue;
+      for (const QRect& met : added& bounds) {
         reached += QRect(bounds.left(), met.top(), bounds.width(), met.height());
       }
     }
-    if (reached == changed) return changed;
-    changed = std::move(reached);
+    added = reached - changed;
+    if (added.isEmpty()) return changed;
+    changed += added;
   }
   // Still reaching: the rows from the left edge to beyond all that they could meet.
   int right = changed.boundingRect().right();

@@ -41,6 +41,8 @@ constexpr qreal kAheadShare = 0.75;
 constexpr std::size_t kMaxJobs = 12;
 /// What was asked to be made ahead is forgotten after this many frames unless it is asked for again.
 constexpr std::uint64_t kMaxWantedFrames = 60;
+/// Of tinted copies, fewer pixels than this are made on the calling thread.
+constexpr std::size_t kFewPixels = 256 * 256;
 /// Work made ahead runs behind the frames: this much nicer than the rest of the program.
 constexpr int kBackgroundNiceness = 10;
 
@@ -369,8 +371,15 @@ void RasterCache::MakeRequested() {
     const NewRaster& job = new_rasters_[index];
     Trim(*job.raster, Made(job.rasterize, *job.raster), job.is_bitmap);
   });
-  InParallel(new_tints_.size(),
-             [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); });
+  // Tinting is a plain pass over the pixels; a pulsing button's copy costs less than waking a thread.
+  std::size_t tinted = 0;
+  for (const NewTint& job : new_tints_) tinted += PixelsOf(job.plain->image).size();
+  const auto tint = [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); };
+  if (tinted <= kFewPixels) {
+    for (std::size_t index = 0; index < new_tints_.size(); ++index) tint(index);
+  } else {
+    InParallel(new_tints_.size(), tint);
+  }
   rasterized_count_ += new_rasters_.size();
   frame_rasterized_count_ = new_rasters_.size();
   made_new_ = !new_rasters_.empty();
