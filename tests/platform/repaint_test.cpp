@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -148,7 +149,7 @@ TEST(Repaint, StartsFromWhatStaysStillBelowTheMotionAndStaysExactWhenItChanges) 
     list.push_back({DrawPicture{scene.leaf, Rect::Around({}, {90, 90})},
                     Affine::Translation({240, 150}) * Affine::Rotation(25)});
     list.push_back({DrawRect{{10, 10, 120, 60}, Color{1, 1, 1, 0.6F}, 12}});
-    list.push_back({DrawPicture{scene.ball, {30 + static_cast<float>(frame / 8), 20, 40, 40}}});
+    list.push_back({DrawPicture{scene.ball, {30 + std::floor(t / 8), 20, 40, 40}}});
     if (clipped) list.push_back({PopClip{}});
     list.push_back({DrawPicture{scene.star, Rect::Around({}, {40, 40})},
                     Affine::Translation({60 + 2 * t, 160}) * Affine::Rotation(7 * t)});
