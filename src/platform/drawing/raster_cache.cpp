@@ -398,7 +398,11 @@ void RasterCache::EndFrame() {
   });
   bytes_ = 0;
   for (auto& [key, entry] : entries_) {
-    if (!still_) entry.last_placements = std::exchange(entry.placements, {});
+    if (!still_) {
+      // Swapped, so that neither list is allocated again in every frame.
+      std::swap(entry.last_placements, entry.placements);
+      entry.placements.clear();
+    }
     std::erase_if(entry.rasters, [this](const auto& raster) {
       return frame_ - raster->last_frame > (raster->tint == kUntinted ? kMaxIdleFrames : kMaxIdleTintFrames);
     });
