@@ -17,6 +17,8 @@ constexpr qreal kMaxShrink = 2;
 /// A bitmap shown smaller than its own size is resampled on every frame unless it is shrunk ahead of time,
 /// which pays once that leaves out at least this share of its pixels.
 constexpr qreal kWorthShrinking = 0.2;
+/// A turned picture at rest keeps a raster that is this close to its size.
+constexpr qreal kNearlyTheSize = 0.02;
 /// Room to grow for a raster made in the middle of a change.
 constexpr qreal kHeadroom = 1.3;
 /// Whatever is zoomed beyond this many pixels is stretched.
@@ -86,6 +88,11 @@ QImage Made(const std::function<QImage(QSize)>& rasterize, const Raster& raster)
 
 bool HasSameShape(const QTransform& a, const QTransform& b) {
   return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22();
+}
+
+bool IsNearly(QSize have, QSize want) {
+  const auto off = [](int a, int b) { return std::abs(qreal(a) / b - 1); };
+  return std::max(off(have.width(), want.width()), off(have.height(), want.height())) <= kNearlyTheSize;
 }
 
 bool CanStandIn(QSize have, QSize want) {
@@ -181,7 +188,16 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
   if (still_ || entry.rasters.empty()) return exact;
   const bool at_rest = std::any_of(entry.last_placements.begin(), entry.last_placements.end(),
                                    [&](const QTransform& last) { return HasSameShape(last, placement); });
-  if (at_rest) return exact;
+  if (at_rest) {
+    // A turned picture is resampled whatever its raster's size, and one a hair larger or smaller looks the
+    // same: a puppet that breathes as it turns would otherwise have its parts made again at every pause.
+    if (!IsUpright(placement)) {
+      for (const auto& raster : entry.rasters) {
+        if (IsNearly(raster->size, exact)) return raster->size;
+      }
+    }
+    return exact;
+  }
 
   QSize nearest;
   for (const auto& raster : entry.rasters) {
