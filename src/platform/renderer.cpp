@@ -70,7 +70,8 @@ struct Renderer::State {
     const QRect whole(0, 0, target.width, target.height);
     const bool continues = kept && painted_on && *painted_on == target;
     QRegion changed = continues ? ChangedArea(painted, plan) : whole;
-    KeepBackdrop(plan, target, continues ? SameSteps(painted.Plan(), plan) : 0);
+    // Only frames that change something tell what stays still under the changes.
+    if (!changed.isEmpty()) KeepBackdrop(plan, target, continues ? SameSteps(painted.Plan(), plan) : 0);
     if (AreaOf(changed) > kWholeShare * whole.width() * whole.height()) changed = whole;
     std::vector<PixelRect> rects;
     for (const QRect& rect : changed) rects.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
@@ -96,7 +97,7 @@ struct Renderer::State {
   }
 
   /// Forgets the backdrop when its end falls inside a clip of the plan, and notes how many first steps the
-  /// frame shares with the last one.
+  /// frame shares with the last one painted.
   void KeepBackdrop(const PaintPlan& plan, const RenderTarget& target, std::size_t same_as_last) {
     if (backdrop &&
         !(backdrop->target == target && OutsideClips(plan, backdrop->painted.end) == backdrop->painted.end)) {
@@ -116,7 +117,8 @@ struct Renderer::State {
       std::nth_element(same.begin(), same.begin() + kSteadyFrames / 2, same.end());
       steady = OutsideClips(plan, same[kSteadyFrames / 2]);
     }
-    if (steady >= kFewestKept &&
+    // A backdrop of every step would only be copied where nothing changes.
+    if (steady >= kFewestKept && steady < plan.size() &&
         (!backdrop || (steady != backdrop->painted.end && frames_kept >= kSteadyFrames))) {
       const QSize size(target.width, target.height);
       QImage pixels = backdrop && backdrop->painted.pixels.size() == size
