@@ -1,5 +1,7 @@
 #include "platform/renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/drawing/damage.h"
@@ -14,6 +16,11 @@ namespace {
 /// When more than this share of the target changes, the whole is painted: it costs hardly more, and a
 /// region of many pieces also costs something to paint through.
 constexpr double kWholeShare = 0.7;
+/// The first steps that stay the same in most of this many frames are kept painted, so that a change above
+/// them does not paint them again.
+constexpr std::size_t kSteadyFrames = 30;
+/// A backdrop of fewer steps would save nothing over painting them.
+constexpr std::size_t kFewestKept = 2;
 
 bool CanDraw(const RenderTarget& target) {
   return !QSize(target.width, target.height).isEmpty() && !ToQt(target.view).isEmpty();
@@ -61,7 +68,10 @@ struct Renderer::State {
     if (!CanDraw(target)) return {};
     PaintPlan plan = Plan(list, target, false);
     const QRect whole(0, 0, target.width, target.height);
-    QRegion changed = kept && painted_on && *painted_on == target ? ChangedArea(painted, plan) : whole;
+    const bool continues = kept && painted_on && *painted_on == target;
+    QRegion changed = continues ? ChangedArea(painted, plan) : whole;
+    // Only frames that change something tell what stays still under the changes.
+    if (!changed.isEmpty()) KeepBackdrop(plan, target, continues ? SameSteps(painted.Plan(), plan) : 0);
     if (AreaOf(changed) > kWholeShare * whole.width() * whole.height()) changed = whole;
     std::vector<PixelRect> rects;
     for (const QRect& rect : changed) rects.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
@@ -77,11 +87,55 @@ struct Renderer::State {
     if (!planned) return;
     const RenderTarget& target = planned->target;
     QImage image(pixels, target.width, target.height, stride, QImage::Format_RGB32);
-    Paint(planned->plan, ToQt(target.background), image, planned->changed);
+    UpdateBackdrop(planned->plan, target);
+    Paint(planned->plan, ToQt(target.background), image, planned->changed,
+          backdrop ? &backdrop->painted : nullptr);
     painted = PaintedFrame(std::move(planned->plan));
     painted_on = target;
     planned.reset();
     EndFrame();
+  }
+
+  /// Forgets the backdrop when its end falls inside a clip of the plan, and notes how many first steps the
+  /// frame shares with the last one painted.
+  void KeepBackdrop(const PaintPlan& plan, const RenderTarget& target, std::size_t same_as_last) {
+    if (backdrop &&
+        !(backdrop->target == target && OutsideClips(plan, backdrop->painted.end) == backdrop->painted.end)) {
+      backdrop.reset();
+    }
+    recent_same[frames_noted++ % kSteadyFrames] = same_as_last;
+    ++frames_kept;
+  }
+
+  /// Makes the backdrop anew where most recent frames changed nothing below another step than its end, and
+  /// otherwise repaints what changed in it, as the target's changes are: the plan's first steps up to its
+  /// end, whatever was inserted or removed among them.
+  void UpdateBackdrop(const PaintPlan& plan, const RenderTarget& target) {
+    std::size_t steady = 0;
+    if (frames_noted >= kSteadyFrames) {
+      std::array<std::size_t, kSteadyFrames> same = recent_same;
+      std::nth_element(same.begin(), same.begin() + kSteadyFrames / 2, same.end());
+      steady = OutsideClips(plan, same[kSteadyFrames / 2]);
+    }
+    // A backdrop of every step would only be copied where nothing changes.
+    if (steady >= kFewestKept && steady < plan.size() &&
+        (!backdrop || (steady != backdrop->painted.end && frames_kept >= kSteadyFrames))) {
+      const QSize size(target.width, target.height);
+      QImage pixels = backdrop && backdrop->painted.pixels.size() == size
+                          ? std::move(backdrop->painted.pixels)
+                          : QImage(size, QImage::Format_RGB32);
+      PaintedFrame steps(PaintPlan(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(steady)));
+      Paint(steps.Plan(), ToQt(target.background), pixels, QRegion(pixels.rect()));
+      backdrop = {.painted = {std::move(pixels), steady}, .steps = std::move(steps), .target = target};
+      frames_kept = 0;
+      return;
+    }
+    if (!backdrop) return;
+    PaintPlan steps(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(backdrop->painted.end));
+    const QRegion changed = ChangedArea(backdrop->steps, steps);
+    if (changed.isEmpty()) return;
+    Paint(steps, ToQt(target.background), backdrop->painted.pixels, changed);
+    backdrop->steps = PaintedFrame(std::move(steps));
   }
 
   /// Also asks the cache for every raster, so that the rasters that are kept do not depend on which part is
@@ -101,6 +155,7 @@ struct Renderer::State {
     }
     PaintPlan plan = PlanPainting(list, ToTarget(target), size, cache);
     cache.MakeRequested();
+    FitToRasters(plan);
     return plan;
   }
 
@@ -126,6 +181,17 @@ struct Renderer::State {
   /// What the pixels of `PaintChangesInto` hold.
   PaintedFrame painted;
   std::optional<RenderTarget> painted_on;
+  struct KeptBackdrop {
+    Backdrop painted;
+    PaintedFrame steps;
+    RenderTarget target;
+  };
+  std::optional<KeptBackdrop> backdrop;
+  /// How many first steps each of the last frames shared with the one before it.
+  std::array<std::size_t, kSteadyFrames> recent_same{};
+  std::size_t frames_noted = 0;
+  /// Since the backdrop was made.
+  std::size_t frames_kept = 0;
 };
 
 Renderer::Renderer(std::size_t cache_bytes, Pace pace) : state_(std::make_unique<State>(cache_bytes, pace)) {}

@@ -174,6 +174,23 @@ TEST(Renderer, RasterisesAGrowingPictureAFewTimesBehindTheFramesAndEndsSharp) {
   }
 }
 
+TEST(Renderer, KeepsTheRasterOfATurnedPictureThatPausesAHairOffItsSize) {
+  const VectorImage disc =
+      Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/><path d='M50 10v40' stroke='#000'/>");
+  const auto shown = [&](float scale) {
+    return DrawList{
+        {DrawPicture{disc, Rect::Around({}, {100, 100})},
+         Affine::Translation({100, 100}) * Affine::Rotation(30) * Affine::Scaling(Vec2{1, 1} * scale)}};
+  };
+  Renderer renderer;
+  DrawUntilSettled(renderer, shown(1));
+  const std::size_t made = renderer.RasterizedCount();
+  DrawUntilSettled(renderer, shown(1.01F));
+  EXPECT_EQ(renderer.RasterizedCount(), made) << "resampled as it is, a hair's difference does not show";
+  DrawUntilSettled(renderer, shown(1.2F));
+  EXPECT_GT(renderer.RasterizedCount(), made) << "well off its size, it is made again";
+}
+
 TEST(Renderer, SettlesOnWhatWasMadeBehindTheFramesThoughItsBudgetIsFull) {
   const VectorImage disc = Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/>");
   const auto shown = [&](float side) { return DrawList{{DrawPicture{disc, {0, 0, side, side}}}}; };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -131,6 +132,43 @@ TEST(Repaint, PaintsNothingWhenNothingChangedAndAllOnAFreshTarget) {
   DrawList more = list;
   more.push_back({DrawRect{{285, 110, 10, 10}, Color{1, 1, 1, 1}}});
   EXPECT_EQ(renderer.PlanChanges(more, kTarget, true), (std::vector<PixelRect>{{285, 110, 10, 10}}));
+}
+
+TEST(Repaint, StartsFromWhatStaysStillBelowTheMotionAndStaysExactWhenItChanges) {
+  const Scene scene;
+  const VectorImage hill = Svg("<path d='M0 100Q50 0 100 100z' fill='#4A3'/>");
+  const auto at = [&](int frame) {
+    const auto t = static_cast<float>(frame);
+    DrawList list{{DrawPicture{scene.backdrop, {0, 0, 320, 240}}}};
+    // From time to time something low comes, goes or steps along, under what moves in every frame.
+    // For a while, some of the still ones are clipped together with the one that steps.
+    const bool clipped = frame >= 40 && frame < 50;
+    if (frame >= 60 && frame < 75) list.push_back({DrawRect{{0, 200, 320, 40}, Color{0.3F, 0.2F, 0.1F, 1}}});
+    if (clipped) list.push_back({PushClip{{0, 0, 300, 230}}});
+    list.push_back({DrawPicture{hill, {20, 120, 200, 100}}});
+    list.push_back({DrawPicture{scene.leaf, Rect::Around({}, {90, 90})},
+                    Affine::Translation({240, 150}) * Affine::Rotation(25)});
+    list.push_back({DrawRect{{10, 10, 120, 60}, Color{1, 1, 1, 0.6F}, 12}});
+    list.push_back({DrawPicture{scene.ball, {30 + std::floor(t / 8), 20, 40, 40}}});
+    if (clipped) list.push_back({PopClip{}});
+    list.push_back({DrawPicture{scene.star, Rect::Around({}, {40, 40})},
+                    Affine::Translation({60 + 2 * t, 160}) * Affine::Rotation(7 * t)});
+    list.push_back({PushClip{{150, 20, 120, 80}, 10}});
+    list.push_back({DrawPicture{scene.leaf, {140 + t, 30, 60, 60}}});
+    list.push_back({PopClip{}});
+    return list;
+  };
+  Renderer partly(0, Renderer::Pace::kPatient);
+  Renderer whole(0, Renderer::Pace::kPatient);
+  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
+  RenderTarget target = kTarget;
+  for (int frame = 0; frame < 100; ++frame) {
+    if (frame == 85) target.background = {0.2F, 0.1F, 0.3F, 1};
+    const DrawList list = at(frame);
+    partly.PlanChanges(list, target, frame > 0);
+    partly.PaintChangesInto(kept.data(), kStride);
+    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, target))) << "frame " << frame;
+  }
 }
 
 TEST(Repaint, ALongRunOfChangesLeavesWhatFollowsItAlone) {

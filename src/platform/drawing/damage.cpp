@@ -1,6 +1,8 @@
 #include "platform/drawing/damage.h"
 
 #include <QtMath>
+#include <span>
+#include <vector>
 
 namespace lyrabee::platform {
 namespace {
@@ -9,7 +11,7 @@ namespace {
 constexpr int kLookAhead = 16;
 /// Beyond this many changed steps, the rest are taken together as their outline, which is cheaper to work
 /// with than a region of hundreds of pieces.
-constexpr int kMaxPieces = 64;
+constexpr std::size_t kMaxPieces = 64;
 /// Taking in a step's rows may meet further steps; after this many rounds whole rows are taken.
 constexpr int kMaxReaches = 8;
 
@@ -52,6 +54,13 @@ bool IsCutSensitive(const PaintStep& step) {
   return true;  // a mesh
 }
 
+/// Halves at a time: adding pieces one by one to a region of many costs more with each.
+QRegion UnionOf(std::span<const QRect> pieces) {
+  if (pieces.size() <= 1) return pieces.empty() ? QRegion() : QRegion(pieces.front());
+  const std::size_t half = pieces.size() / 2;
+  return UnionOf(pieces.first(half)) | UnionOf(pieces.subspan(half));
+}
+
 /// The step after `index` that is not inside it.
 std::size_t Next(const PaintPlan& plan, std::size_t index) {
   const auto* clip = std::get_if<BeginClipStep>(&plan[index].what);
@@ -65,7 +74,7 @@ class Comparison {
 
   QRegion Changes() && {
     Level(0, before_.size(), 0, now_.size());
-    return changed_ + outline_;
+    return UnionOf(pieces_) + outline_;
   }
 
  private:
@@ -104,8 +113,8 @@ class Comparison {
 
   void Add(const QRect& bounds) {
     if (bounds.isEmpty()) return;
-    if (pieces_++ < kMaxPieces) {
-      changed_ += bounds;
+    if (pieces_.size() < kMaxPieces) {
+      pieces_.push_back(bounds);
     } else {
       outline_ |= bounds;
     }
@@ -113,9 +122,8 @@ class Comparison {
 
   const PaintPlan& before_;
   const PaintPlan& now_;
-  QRegion changed_;
+  std::vector<QRect> pieces_;
   QRect outline_;
-  int pieces_ = 0;
 };
 
 }  // namespace
@@ -133,16 +141,19 @@ QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now) {
   for (const PaintStep& step : now) {
     if (!step.bounds.isEmpty() && IsCutSensitive(step)) sensitive.push_back(step.bounds);
   }
+  // Each round looks only at what the last one added: the rows that the rest met are taken already.
+  QRegion added = changed;
   for (int round = 0; round < kMaxReaches; ++round) {
-    QRegion reached = changed;
+    std::vector<QRect> reached;
     for (const QRect& bounds : sensitive) {
-      if (!changed.intersects(bounds)) continue;
-      for (const QRect& met : changed& bounds) {
-        reached += QRect(bounds.left(), met.top(), bounds.width(), met.height());
+      if (!added.intersects(bounds)) continue;
+      for (const QRect& met : added& bounds) {
+        reached.emplace_back(bounds.left(), met.top(), bounds.width(), met.height());
       }
     }
-    if (reached == changed) return changed;
-    changed = std::move(reached);
+    added = UnionOf(reached) - changed;
+    if (added.isEmpty()) return changed;
+    changed += added;
   }
   // Still reaching: the rows from the left edge to beyond all that they could meet.
   int right = changed.boundingRect().right();
@@ -150,6 +161,24 @@ QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now) {
   QRegion rows;
   for (const QRect& piece : changed) rows += QRect(QPoint(0, piece.top()), QPoint(right, piece.bottom()));
   return rows;
+}
+
+std::size_t SameSteps(const PaintPlan& before, const PaintPlan& now) {
+  // A clip must also hold the same steps.
+  const auto alike_at = [&](std::size_t index) {
+    return Same(before[index], now[index]) && Next(before, index) == Next(now, index);
+  };
+  std::size_t alike = 0;
+  while (alike < std::min(before.size(), now.size()) && alike_at(alike)) ++alike;
+  return OutsideClips(now, alike);
+}
+
+std::size_t OutsideClips(const PaintPlan& plan, std::size_t index) {
+  std::size_t outside = 0;
+  for (std::size_t step = 0; step < plan.size() && Next(plan, step) <= index; step = Next(plan, step)) {
+    outside = Next(plan, step);
+  }
+  return outside;
 }
 
 qint64 AreaOf(const QRegion& region) {

@@ -31,6 +31,13 @@ class PaintedFrame {
 /// differently when its rows are cut short.
 QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now);
 
+/// How many of the first steps of `now` are painted just as in `before`, with whatever each clip among them
+/// holds: an index of `now` outside any clip.
+std::size_t SameSteps(const PaintPlan& before, const PaintPlan& now);
+
+/// The last index up to `index` that lies outside any clip.
+std::size_t OutsideClips(const PaintPlan& plan, std::size_t index);
+
 /// How many pixels the region covers.
 qint64 AreaOf(const QRegion& region);
 

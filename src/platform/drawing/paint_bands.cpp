@@ -3,6 +3,7 @@
 #include <QtMath>
 #include <array>
 #include <limits>
+#include <map>
 
 #include "platform/drawing/damage.h"
 #include "platform/drawing/paint_plan.h"
@@ -96,18 +97,30 @@ bool Hides(const PaintStep& step, const QRect& area) {
 /// Paints steps onto an image that stands for one area of the target.
 class AreaPainter {
  public:
-  /// The image's top left stands for `origin` in the target, and nothing outside `area` is painted.
-  AreaPainter(const PaintPlan& plan, QImage& image, QPoint origin, const QRect& area)
+  /// The image's top left stands for `origin` in the target. One painter serves every area of the image.
+  AreaPainter(const PaintPlan& plan, QImage& image, QPoint origin)
       : plan_(plan),
         painter_(&image),
         from_target_(QTransform::fromTranslate(-origin.x(), -origin.y())),
         whole_(origin, image.size()),
-        area_(area) {
+        area_(whole_) {
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     painter_.setPen(Qt::NoPen);
-    if (area != QRect(origin, image.size())) painter_.setClipRect(area.translated(-origin));
   }
 
+  /// Paints the steps from `begin` to `end`, and nothing outside `area`.
+  void Paint(const QRect& area, std::size_t begin, std::size_t end) {
+    area_ = area;
+    painter_.resetTransform();
+    if (area == whole_) {
+      painter_.setClipping(false);
+    } else {
+      painter_.setClipRect(area.translated(-whole_.topLeft()));
+    }
+    PaintSteps(begin, end);
+  }
+
+ private:
   void PaintSteps(std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end;) {
       const PaintStep& step = plan_[index++];
@@ -119,7 +132,6 @@ class AreaPainter {
     }
   }
 
- private:
   void Prepare(const QTransform& to_target, qreal opacity, bool antialias) {
     painter_.setTransform(QTransform(to_target) * from_target_);
     painter_.setOpacity(opacity);
@@ -188,13 +200,17 @@ class AreaPainter {
       return;
     }
     // Qt's clips have jagged edges, so the content goes on a layer that then fills the outline. The layer
-    // and the outline are the same whichever part of the image is painted, which keeps their pixels alike.
-    // The layer takes in only the outline's own stretch of the band: a page turned beside a fold would
-    // otherwise be painted whole, for its part beyond the fold to be thrown away.
+    // and the outline are the same whichever part of the image is painted, which keeps their pixels alike,
+    // and so one layer serves every part. The layer takes in only the outline's own stretch of the band: a
+    // page turned beside a fold would otherwise be painted whole, for its part beyond the fold to be thrown
+    // away.
     const QRect layered = step.bounds & whole_ & ReachWithin(clip.shape, whole_);
     if (layered.isEmpty()) return;
-    QImage layer = ClearImage(layered.size());
-    AreaPainter(plan_, layer, layered.topLeft(), layered).PaintSteps(first, clip.end);
+    QImage& layer = layers_[first];
+    if (layer.isNull()) {
+      layer = ClearImage(layered.size());
+      AreaPainter(plan_, layer, layered.topLeft()).Paint(layered, first, clip.end);
+    }
     QBrush content(layer);
     content.setTransform(QTransform::fromTranslate(layered.x(), layered.y()));
     Prepare({}, 1, true);
@@ -211,6 +227,8 @@ class AreaPainter {
   QRect whole_;
   /// What can be reached through the open clips.
   QRect area_;
+  /// The layers of turned and rounded clips, by their first step.
+  std::map<std::size_t, QImage> layers_;
 };
 
 /// The last step outside any clip that hides all before it in the area.
@@ -226,7 +244,8 @@ std::optional<std::size_t> LastCover(const PaintPlan& plan, const QRect& area) {
 
 }  // namespace
 
-void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area) {
+void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area,
+           const Backdrop* below) {
   uchar* const pixels = image.bits();
   const QImage& whole = image;
   // The pixel that filling the whole image would give, so that a part filled alone matches.
@@ -241,15 +260,21 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
   const auto paint_band = [&](const QRect& band) {
     QImage strip(pixels + band.y() * whole.bytesPerLine(), band.width(), band.height(), whole.bytesPerLine(),
                  whole.format());
+    AreaPainter painter(plan, strip, band.topLeft());
     for (const QRect& part : area& band) {
       const std::optional<std::size_t> cover = LastCover(plan, part);
-      if (!cover) {
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-          auto* const row = reinterpret_cast<QRgb*>(strip.scanLine(y - band.y()));
+      std::size_t first = cover.value_or(0);
+      for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* const row = reinterpret_cast<QRgb*>(pixels + y * whole.bytesPerLine());
+        if (below != nullptr && first < below->end) {
+          const auto* kept = reinterpret_cast<const QRgb*>(below->pixels.constScanLine(y));
+          std::copy(kept + part.left(), kept + part.right() + 1, row + part.left());
+        } else if (!cover) {
           std::fill(row + part.left(), row + part.right() + 1, fill);
         }
       }
-      AreaPainter(plan, strip, band.topLeft(), part).PaintSteps(cover.value_or(0), plan.size());
+      if (below != nullptr) first = std::max(first, below->end);
+      painter.Paint(part, first, plan.size());
     }
   };
   // A small change, such as a twinkle or a swinging bell, costs less than waking other threads would; and

@@ -11,6 +11,8 @@ namespace lyrabee::platform {
 namespace {
 
 constexpr qreal kInvisible = 1.0 / 255;
+/// Snapping and filtering reach a little beyond the exact outline.
+constexpr qreal kSlack = 2;
 /// A source rectangle that asks for more repeats than this along one side is cut short.
 constexpr int kMaxRepeats = 64;
 
@@ -175,8 +177,6 @@ class Planner {
   QRect VisibleArea() const { return open_clips_.empty() ? target_ : plan_[open_clips_.back()].bounds; }
 
   QRect VisiblePart(const QRectF& rect, const QTransform& transform) const {
-    // Snapping and filtering reach a little beyond the exact outline.
-    constexpr qreal kSlack = 2;
     const QRectF covered = transform.mapRect(rect.normalized());
     if (!transform.isInvertible() || !(covered.width() > 0 && covered.height() > 0)) return {};
     return (covered.adjusted(-kSlack, -kSlack, kSlack, kSlack) & QRectF(VisibleArea())).toAlignedRect();
@@ -203,6 +203,26 @@ class Planner {
 
 PaintPlan PlanPainting(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache) {
   return Planner(target, cache).Plan(list, view);
+}
+
+void FitToRasters(PaintPlan& plan) {
+  for (PaintStep& step : plan) {
+    const auto* placed = std::get_if<PlacedRaster>(&step.what);
+    if (placed == nullptr) continue;
+    const Raster& raster = *placed->raster;
+    const QRectF inked = placed->to_target.mapRect(QRectF(raster.offset, raster.image.size()));
+    step.bounds = raster.image.isNull()
+                      ? QRect()
+                      : step.bounds & inked.adjusted(-kSlack, -kSlack, kSlack, kSlack).toAlignedRect();
+  }
+  // Inner clips come later in the plan, so going backwards fits them before the clips around them.
+  for (std::size_t index = plan.size(); index-- > 0;) {
+    const auto* clip = std::get_if<BeginClipStep>(&plan[index].what);
+    if (clip == nullptr) continue;
+    QRect content;
+    for (std::size_t inside = index + 1; inside < clip->end; ++inside) content |= plan[inside].bounds;
+    plan[index].bounds &= content;
+  }
 }
 
 void PlanAhead(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache) {

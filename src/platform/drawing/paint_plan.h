@@ -62,10 +62,24 @@ using PaintPlan = std::vector<PaintStep>;
 /// Leaves out what cannot be seen, and asks the cache for the rasters of the rest.
 PaintPlan PlanPainting(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache);
 
+/// Once the cache has made the plan's rasters, narrows each picture's bounds to the pixels that its raster
+/// holds, which may be far fewer than its whole size, and each clip's to what is left inside it.
+void FitToRasters(PaintPlan& plan);
+
 /// Asks the cache to make ahead of time the rasters of all that the list draws, wherever it stands.
 void PlanAhead(const DrawList& list, const QTransform& view, QSize target, RasterCache& cache);
 
-/// Paints the given area of the image afresh, in bands on several threads.
-void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area);
+/// What a plan's steps before `end`, which lies outside any clip, paint over the whole target: kept from an
+/// earlier frame whose first steps were the same, so that a part of the target starts from it instead of
+/// painting them all again.
+struct Backdrop {
+  QImage pixels;
+  std::size_t end = 0;
+};
+
+/// Paints the given area of the image afresh, in bands on several threads, starting from `below` where it
+/// is given, which is in the image's format and size.
+void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area,
+           const Backdrop* below = nullptr);
 
 }  // namespace lyrabee::platform

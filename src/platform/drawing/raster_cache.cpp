@@ -17,6 +17,8 @@ constexpr qreal kMaxShrink = 2;
 /// A bitmap shown smaller than its own size is resampled on every frame unless it is shrunk ahead of time,
 /// which pays once that leaves out at least this share of its pixels.
 constexpr qreal kWorthShrinking = 0.2;
+/// A turned picture at rest keeps a raster that is this close to its size.
+constexpr qreal kNearlyTheSize = 0.02;
 /// Room to grow for a raster made in the middle of a change.
 constexpr qreal kHeadroom = 1.3;
 /// Whatever is zoomed beyond this many pixels is stretched.
@@ -41,6 +43,8 @@ constexpr qreal kAheadShare = 0.75;
 constexpr std::size_t kMaxJobs = 12;
 /// What was asked to be made ahead is forgotten after this many frames unless it is asked for again.
 constexpr std::uint64_t kMaxWantedFrames = 60;
+/// Of tinted copies, fewer pixels than this are made on the calling thread.
+constexpr std::size_t kFewPixels = 256 * 256;
 /// Work made ahead runs behind the frames: this much nicer than the rest of the program.
 constexpr int kBackgroundNiceness = 10;
 
@@ -84,6 +88,11 @@ QImage Made(const std::function<QImage(QSize)>& rasterize, const Raster& raster)
 
 bool HasSameShape(const QTransform& a, const QTransform& b) {
   return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22();
+}
+
+bool IsNearly(QSize have, QSize want) {
+  const auto off = [](int a, int b) { return std::abs(qreal(a) / b - 1); };
+  return std::max(off(have.width(), want.width()), off(have.height(), want.height())) <= kNearlyTheSize;
 }
 
 bool CanStandIn(QSize have, QSize want) {
@@ -179,7 +188,16 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
   if (still_ || entry.rasters.empty()) return exact;
   const bool at_rest = std::any_of(entry.last_placements.begin(), entry.last_placements.end(),
                                    [&](const QTransform& last) { return HasSameShape(last, placement); });
-  if (at_rest) return exact;
+  if (at_rest) {
+    // A turned picture is resampled whatever its raster's size, and one a hair larger or smaller looks the
+    // same: a puppet that breathes as it turns would otherwise have its parts made again at every pause.
+    if (!IsUpright(placement)) {
+      for (const auto& raster : entry.rasters) {
+        if (IsNearly(raster->size, exact)) return raster->size;
+      }
+    }
+    return exact;
+  }
 
   QSize nearest;
   for (const auto& raster : entry.rasters) {
@@ -369,8 +387,15 @@ void RasterCache::MakeRequested() {
     const NewRaster& job = new_rasters_[index];
     Trim(*job.raster, Made(job.rasterize, *job.raster), job.is_bitmap);
   });
-  InParallel(new_tints_.size(),
-             [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); });
+  // Tinting is a plain pass over the pixels; a pulsing button's copy costs less than waking a thread.
+  std::size_t tinted = 0;
+  for (const NewTint& job : new_tints_) tinted += PixelsOf(job.plain->image).size();
+  const auto tint = [this](std::size_t index) { Tint(*new_tints_[index].raster, *new_tints_[index].plain); };
+  if (tinted <= kFewPixels) {
+    for (std::size_t index = 0; index < new_tints_.size(); ++index) tint(index);
+  } else {
+    InParallel(new_tints_.size(), tint);
+  }
   rasterized_count_ += new_rasters_.size();
   frame_rasterized_count_ = new_rasters_.size();
   made_new_ = !new_rasters_.empty();
@@ -389,7 +414,11 @@ void RasterCache::EndFrame() {
   });
   bytes_ = 0;
   for (auto& [key, entry] : entries_) {
-    if (!still_) entry.last_placements = std::exchange(entry.placements, {});
+    if (!still_) {
+      // Swapped, so that neither list is allocated again in every frame.
+      std::swap(entry.last_placements, entry.placements);
+      entry.placements.clear();
+    }
     std::erase_if(entry.rasters, [this](const auto& raster) {
       return frame_ - raster->last_frame > (raster->tint == kUntinted ? kMaxIdleFrames : kMaxIdleTintFrames);
     });
