@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/animation/motion.h"
+#include "engine/animation/pacing.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/puppet.h"
 #include "engine/canvas.h"
@@ -79,7 +80,7 @@ TEST_F(Animation, AParticleBurstDiesAway) {
   EXPECT_EQ(spray->Count(), 0);
 }
 
-TEST_F(Animation, IdleMotionStepsByWholePixelsOfTheScreen) {
+TEST_F(Animation, IdleMotionStepsByWholePixelsOfTheScreenOnSharedFrames) {
   constexpr float kPixels = 2.0F / 3;  // a window of 1280 x 720
   machine.device.pixel_scale = kPixels;
   auto halved = root.Add("Halved").At(0.3F, 0.2F).Scaled(0.5);
@@ -95,19 +96,85 @@ TEST_F(Animation, IdleMotionStepsByWholePixelsOfTheScreen) {
   std::set<float> heights;
   std::set<float> widths;
   for (int frame = 0; frame < 120; ++frame) {
+    const auto slow = [&] { return std::tuple{bob->WorldPosition(), pulse->WorldRect(), cloud->X()}; };
+    const auto before = slow();
+    const float fish_before = fish->X();
     Step();
     const float height = pixels(bob->WorldPosition().y - rest.y);
     const float width = pixels(pulse->WorldRect().width);
     ASSERT_TRUE(is_whole(height) && is_whole(width)) << height << " " << width;
     ASSERT_TRUE(is_whole(pixels(cloud->WorldPosition().x - 5))) << cloud->WorldPosition().x;
+    ASSERT_TRUE(IsIdleStepFrame() || slow() == before) << "frame " << Time::Frame();
+    ASSERT_NE(fish->X(), fish_before) << "what is fast moves in every frame";
     heights.insert(height);
     widths.insert(width);
   }
-  // 40 at half size is 13.3 pixels up and down; the pulse grows by five.
-  EXPECT_EQ(heights.size(), 27);
-  EXPECT_EQ(widths, (std::set<float>{100, 101, 102, 103, 104, 105}));
+  // 40 at half size is 13.3 pixels up and down; the pulse grows by two at a time, each edge by one.
+  EXPECT_EQ(*heights.begin(), -13);
+  EXPECT_EQ(*heights.rbegin(), 13);
+  EXPECT_GE(heights.size(), 20);
+  EXPECT_EQ(widths, (std::set<float>{100, 102, 104}));
   EXPECT_NEAR(cloud->X(), 5 + 13 * 2, 1 / kPixels) << "it keeps its speed";
   EXPECT_NEAR(fish->X(), 120 * 121 * Time::kFrameSeconds, 1e-3) << "what is fast stays smooth";
+}
+
+// A stream of slow sparkles and a turning sway change the picture only on the shared frames, and only
+// where a step can be seen; a burst flies on in every frame.
+TEST_F(Animation, IdleMotionShowsOnlyTheStepsThatCanBeSeen) {
+  auto twinkles = root.Add<Particles>("Twinkles", {.arts = {"shell/kit/particle-sparkle"},
+                                                   .rate = 0.2,
+                                                   .prewarm = true,
+                                                   .seconds = {100, 100},
+                                                   .speed = {0.5, 0.5},
+                                                   .scale = {0.2, 0.2}})
+                      .Sized(800, 400);
+  auto sway =
+      root.Add<Picture>("Sign", "shell/kit/disc").Sized(100, 100).With<Sway>({.degrees = 4, .seconds = 4});
+  Step();
+  ASSERT_GE(twinkles->Count(), 15);
+
+  int changed = 0;
+  int turned = 0;
+  platform::DrawList shown = CollectDrawList(twinkles);
+  float rotation = sway.GetNode().Rotation();
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    platform::DrawList now = CollectDrawList(twinkles);
+    if (now != shown) {
+      ASSERT_TRUE(IsIdleStepFrame()) << "frame " << Time::Frame();
+      ++changed;
+    }
+    for (const platform::DrawCommand& sparkle : now) {
+      // Upright, they cover whole pixels, and so are plain copies.
+      const Rect covered =
+          sparkle.transform.Bounds(std::get<platform::DrawPicture>(sparkle.what).destination);
+      for (const float edge : {covered.x, covered.y, covered.Max().x, covered.Max().y}) {
+        ASSERT_NEAR(edge, std::round(edge), 1e-3) << "frame " << Time::Frame();
+      }
+    }
+    shown = std::move(now);
+    if (sway.GetNode().Rotation() != rotation) {
+      ASSERT_TRUE(IsIdleStepFrame());
+      // A corner of the sign, 70 from its middle, moves by a pixel or more.
+      EXPECT_GE(std::abs(sway.GetNode().Rotation() - rotation) * kPi / 180 * 70.7F, kLeastSeenMove * 0.99F);
+      ++turned;
+    }
+    rotation = sway.GetNode().Rotation();
+  }
+  // Each of some twenty sparkles creeps by a pixel in two seconds, and a few fade by a visible step.
+  EXPECT_LT(changed, 40);
+  EXPECT_GT(changed, 5) << "they still move";
+  EXPECT_GT(turned, 5);
+  EXPECT_LT(turned, 40);
+
+  auto burst =
+      root.Add<Particles>("Burst", {.arts = {"shell/kit/particle-star"}, .burst = 4, .seconds = {1, 1}});
+  Step();
+  for (int frame = 0; frame < 10; ++frame) {
+    const platform::DrawList before = CollectDrawList(burst);
+    Step();
+    ASSERT_NE(CollectDrawList(burst), before) << "frame " << Time::Frame();
+  }
 }
 
 TEST_F(Drawing, SubtreesRenderAloneWithInheritedAlphaClipsAndYUp) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/animation/pacing.h"
 #include "engine/app.h"
+#include "engine/canvas.h"
 #include "engine/time.h"
 #include "engine/widgets/picture.h"
 #include "platform/machine.h"
@@ -45,8 +47,26 @@ void Sway::NoteRest() {
 
 void Sway::OnUpdate() {
   time_ += Time::Delta(setup_.unscaled);
+  if (!IsIdleStepFrame()) return;
   const auto angle = static_cast<float>(std::fmod(time_ / setup_.seconds + setup_.phase, 1) * 2 * kPi);
+  if (KeepsToPixels(setup_)) return Apply(std::sin(angle), (1 - std::cos(angle)) / 2);
+
+  // What turns or fades moves on only once that shows.
+  Node& node = GetNode();
+  const Vec2 position = node.Position();
+  const Vec2 scale = node.Scale();
+  const float rotation = node.Rotation();
+  const float alpha = node.Alpha();
+  const Affine before = kScreenFromWorld * node.WorldTransform();
   Apply(std::sin(angle), (1 - std::cos(angle)) / 2);
+  const bool seen =
+      std::abs(node.Alpha() - alpha) >= kLeastSeenFade / 4 ||
+      PixelsMoved(before, kScreenFromWorld * node.WorldTransform(), node.ContentBounds()) >= kLeastSeenMove;
+  if (seen) return;
+  node.SetPosition(position);
+  node.SetScale(scale);
+  node.SetRotation(rotation);
+  node.SetAlpha(alpha);
 }
 
 void Sway::Apply(float swing, float swell) const {
@@ -72,9 +92,12 @@ float Sway::InWholePixels(float swell) const {
   const Rect bounds = node.WorldTransform().Bounds(node.ContentBounds());
   const float rest_pixels =
       std::max(bounds.width, bounds.height) * rest_scale_.x / node.Scale().x * PixelScale();
+  // By two pixels at a time, so that each edge moves by whole ones.
   const float most = rest_pixels * static_cast<float>(setup_.grow);
   if (most < 1) return swell;
-  return std::round(swell * most) / most;
+  const float pairs = std::floor(most / 2);
+  if (pairs < 1) return std::round(swell * most) / most;
+  return 2 * std::round(swell * pairs) / most;
 }
 
 void Spin::OnUpdate() {
@@ -93,6 +116,7 @@ void Drift::OnUpdate() {
                     Wrapped(moved.y, setup.velocity.y, setup.wrap.y)} -
                start_;
   const bool slow = std::hypot(setup.velocity.x, setup.velocity.y) * PixelScale() <= kMostSteppedSpeed;
+  if (slow && !IsIdleStepFrame()) return;
   GetNode().SetPosition(slow ? WholePixelsAway(GetNode(), start_, start_ + travelled_) : start_ + travelled_);
 }
 

@@ -14,8 +14,9 @@ namespace lyrabee {
 Vec2 WholePixelsAway(const Node& node, Vec2 from, Vec2 to);
 
 /// Swings about the pose that the node has when it is shown: a bob, a sway, a pulse, or all at once. Nothing
-/// else should write what it swings; give it a node of its own if something must. A bob or a pulse goes by
-/// whole pixels of the screen, in place and in size.
+/// else should write what it swings; give it a node of its own if something must. It moves on the frames of
+/// idle motion: a bob or a pulse by whole pixels of the screen, in place and at each edge, and a sway or a
+/// glimmer once the change can be seen.
 class Sway : public Component {
  public:
   struct Setup {
@@ -69,7 +70,7 @@ class Spin : public Component {
 };
 
 /// Moves steadily, and comes back in on the far side once it is more than `wrap` from its parent's origin.
-/// A slow one shows by whole pixels of the screen.
+/// A slow one shows by whole pixels of the screen, on the frames of idle motion.
 class Drift : public Component {
  public:
   struct Setup {

@@ -1,5 +1,7 @@
 #include "engine/animation/particles.h"
 
+#include "engine/animation/pacing.h"
+
 #include "engine/canvas.h"
 #include "engine/random.h"
 #include "engine/time.h"
@@ -34,12 +36,18 @@ void Particles::Burst(int count) {
 void Particles::OnEnable() { just_shown_ = true; }
 
 void Particles::OnUpdate() {
-  if (std::exchange(just_shown_, false)) {
+  const bool just_shown = std::exchange(just_shown_, false);
+  if (just_shown) {
     const int steps = setup_.prewarm ? static_cast<int>(setup_.seconds.max / kPrewarmStep) : 0;
     for (int i = 0; i < steps; ++i) Advance(kPrewarmStep);
     Burst(setup_.burst);
   }
   Advance(Time::Delta(setup_.unscaled));
+  const bool stream = setup_.rate > 0;
+  if (just_shown || !stream || IsIdleStepFrame()) {
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+    Show(just_shown || !stream);
+  }
 }
 
 void Particles::Advance(float seconds) {
@@ -54,19 +62,45 @@ void Particles::Advance(float seconds) {
     particle.rotation += particle.spin * seconds;
     particle.age += seconds;
   }
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+}
+
+void Particles::Show(bool every_one) {
+  const bool stream = setup_.rate > 0;
+  const Affine to_screen = kScreenFromWorld * GetNode().WorldTransform() * kYDown;
+  for (Particle& particle : particles_) {
+    const Affine placement = Placement(particle);
+    const float alpha = Alpha(particle);
+    const bool seen = !particle.has_shown || std::abs(alpha - particle.shown_alpha) >= kLeastSeenFade ||
+                      PixelsMoved(to_screen * particle.shown, to_screen * placement,
+                                  Rect::Around({}, particle.art->Size())) >= kLeastSeenMove;
+    if (!every_one && !seen) continue;
+    // A stream's upright particles keep to whole pixels, as slow scenery does.
+    particle.shown =
+        stream ? OnWholePixels(to_screen, placement, Rect::Around({}, particle.art->Size())) : placement;
+    particle.shown_alpha = alpha;
+    particle.has_shown = true;
+  }
+}
+
+Affine Particles::Placement(const Particle& particle) const {
+  const float scale =
+      particle.scale * Lerp(1, static_cast<float>(setup_.growth), particle.age / particle.life);
+  return Affine::Translation(particle.position * Vec2{1, -1}) * Affine::Rotation(-particle.rotation) *
+         Affine::Scaling({scale, scale});
+}
+
+float Particles::Alpha(const Particle& particle) {
+  const float t = particle.age / particle.life;
+  return Clamp01(std::min(t / kFadeIn, (1 - t) / kFadeOut));
 }
 
 void Particles::Draw(Canvas& canvas) const {
   for (const Particle& particle : particles_) {
-    const float t = particle.age / particle.life;
-    const float scale = particle.scale * Lerp(1, static_cast<float>(setup_.growth), t);
+    if (!particle.has_shown) continue;  // Born since the last step of a stream.
     canvas.Draw(platform::DrawPicture{.artwork = particle.art->Artwork(),
                                       .destination = Rect::Around({}, particle.art->Size()),
                                       .tint = particle.tint * Tint()},
-                Affine::Translation(particle.position * Vec2{1, -1}) * Affine::Rotation(-particle.rotation) *
-                    Affine::Scaling({scale, scale}),
-                Clamp01(std::min(t / kFadeIn, (1 - t) / kFadeOut)));
+                particle.shown, particle.shown_alpha);
   }
 }
 

@@ -6,7 +6,9 @@
 namespace lyrabee {
 
 /// Small pictures that fly out of the node's rectangle, in bursts or as a stream. They live in the node's
-/// space, and go when it is hidden.
+/// space, and go when it is hidden. A stream is scenery: each of its particles shows a new step only once it
+/// has changed enough to be seen, on the frames of idle motion, and one that is not turned keeps to whole
+/// pixels of the screen.
 class Particles : public Graphic {
  public:
   /// Each particle draws its own value from such a span.
@@ -63,9 +65,17 @@ class Particles : public Graphic {
     float rotation;
     float life;
     float age = 0;
+    /// Where and how it is drawn, in the node's canvas, until it shows its next step.
+    Affine shown;
+    float shown_alpha = 0;
+    bool has_shown = false;
   };
 
   void Advance(float seconds);
+  /// Gives each particle that has changed visibly, or every one, its new look.
+  void Show(bool every_one);
+  Affine Placement(const Particle& particle) const;
+  static float Alpha(const Particle& particle);
 
   Setup setup_;
   std::vector<Particle> particles_;

@@ -1,5 +1,6 @@
 #include "shell/widgets/motion_widgets.h"
 
+#include "engine/animation/pacing.h"
 #include "engine/app.h"
 #include "engine/time.h"
 #include "engine/widgets/picture.h"
@@ -66,7 +67,7 @@ Routine MoveCloude::CoMove() {
     if (!startX_) startX_ = node.X();
     travelled_ += Time::Delta() * (isRight ? kSpeed : -kSpeed);
     const Vec2 start{*startX_, node.Y()};
-    node.SetX(WholePixelsAway(node, start, start + Vec2{travelled_, 0}).x);
+    if (IsIdleStepFrame()) node.SetX(WholePixelsAway(node, start, start + Vec2{travelled_, 0}).x);
     timer_ += Time::Delta();
     co_await NextFrame();
   }

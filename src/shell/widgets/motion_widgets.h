@@ -52,7 +52,7 @@ class motionControlScript : public Component {
   std::vector<Ref<FrameAnimation>> motions;
 };
 
-/// Drifts to and fro, ten seconds each way, by whole pixels of the screen.
+/// Drifts to and fro, ten seconds each way, by whole pixels of the screen on the frames of idle motion.
 class MoveCloude : public Component {
  public:
   struct Setup {

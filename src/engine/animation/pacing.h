@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/geometry.h"
+
+// When scenery that moves by itself shows its next step. A still screen costs nothing to show, so what idles
+// on it should change the picture only when the change can be seen, and all on the same frames, so that the
+// frames between show nothing new and need no painting.
+
+namespace lyrabee {
+
+/// Idle motion shows a new step only on every this many frames, the same ones for all of it.
+inline constexpr int kFramesAIdleStep = 2;
+/// Less than this, in pixels of the screen, is not seen as a move.
+inline constexpr float kLeastSeenMove = 1;
+/// A change of alpha smaller than this goes unseen on something small and moving.
+inline constexpr float kLeastSeenFade = 1.0F / 16;
+
+/// Whether idle motion may show a new step in this frame.
+bool IsIdleStepFrame();
+
+/// The farthest that a point of `area` moves, in pixels of the screen, when its transform to design pixels
+/// changes from `from` to `to`.
+float PixelsMoved(const Affine& from, const Affine& to, const Rect& area);
+
+/// `placement` moved and stretched by less than a pixel, so that `area`, placed by `to_screen * placement`,
+/// covers whole pixels of the screen: a picture that does is a plain copy, and its neighbours need not be
+/// painted again with it. What is turned is left as it is.
+Affine OnWholePixels(const Affine& to_screen, const Affine& placement, const Rect& area);
+
+}  // namespace lyrabee
