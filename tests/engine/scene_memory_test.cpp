@@ -1,5 +1,5 @@
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "base/memory.h"
@@ -11,9 +11,6 @@ namespace {
 
 using SceneMemory = test::EngineFixture;
 
-/// Keeps the compiler from leaving out a block that is written and never read.
-char* volatile written;
-
 TEST_F(SceneMemory, WhatANewSceneFreesAsItSettlesGoesBackToTheSystem) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -22,25 +19,24 @@ TEST_F(SceneMemory, WhatANewSceneFreesAsItSettlesGoesBackToTheSystem) {
 #endif
   constexpr int kBlocks = 512;
   constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
+  constexpr std::size_t kKeptBytes = 64;
   constexpr double kMegabytes = 32;
   constexpr double kSlack = 8;
   constexpr int kOneSecond = 60;
-  // Scratch, as a scene reads and decodes its files, with what it keeps lying between.
-  std::vector<std::unique_ptr<char[]>> kept;
+  // Scratch, as a scene reads and decodes its files, with what it keeps lying between, so that the heap
+  // cannot give the freed pages back by itself.
+  std::vector<void*> kept;
   Scenes::Define("busy", [&](Node&) {
-    std::vector<std::unique_ptr<char[]>> scratch;
-    for (int i = 0; i < kBlocks; ++i) {
-      written = scratch.emplace_back(std::make_unique<char[]>(kBlockBytes)).get();
-      std::memset(written, 1, kBlockBytes);
-      kept.push_back(std::make_unique<char[]>(1));
-    }
+    std::vector<void*> blocks(kBlocks);
+    for (void*& block : blocks) block = std::memset(std::malloc(kBlockBytes), 1, kBlockBytes);
+    for (void* block : blocks) kept.push_back(std::realloc(block, kKeptBytes));  // in place
   });
-  const double before = memory::ResidentNow().now;
   Scenes::Load("busy");
   Step();
-  EXPECT_GT(memory::ResidentNow().now, before + kMegabytes - kSlack) << "the heap keeps freed pages";
+  const double built = memory::ResidentNow().now;
   Step(kOneSecond);
-  EXPECT_LT(memory::ResidentNow().now, before + kSlack);
+  EXPECT_LT(memory::ResidentNow().now, built - kMegabytes + kSlack);
+  for (void* block : kept) std::free(block);
 }
 
 }  // namespace
