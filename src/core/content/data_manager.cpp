@@ -91,11 +91,8 @@ void DataManager::ClearCurLessonData() {
 }
 
 void DataManager::RemoveAnotherDatas(int step, int lesson) {
-  // Every other lesson goes, those of the same step too: each holds its decoded pictures and sounds, and
-  // keeping a step's lessons would grow by some megabytes with every lesson played. The lesson before,
-  // which the games ask for, is read again when they do.
   ForEachLesson([&](int other_step, int other_lesson) {
-    if (other_step != step || other_lesson != lesson) FreeLesson(other_step, other_lesson);
+    if (other_step != step && other_lesson != lesson) FreeLesson(other_step, other_lesson);
   });
   LoadIfAbsent(step, lesson);
 }

@@ -37,7 +37,7 @@ class DataManager : public Singleton<DataManager> {
   void LoadAllDownloadData();
 
   void ClearCurLessonData();
-  /// Frees every other lesson, and caches this one.
+  /// Frees the lessons that share neither step nor number with this one, and caches this one.
   void RemoveAnotherDatas(int step, int lesson);
   void LessonData_AllClear();
 

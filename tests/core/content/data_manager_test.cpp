@@ -13,17 +13,16 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using DataManagerTest = test::ContentFixture;
 
-TEST_F(DataManagerTest, AnActivityKeepsOnlyItsOwnLesson) {
-  // Those of the same step, and those of the same number in another step, go too.
+TEST_F(DataManagerTest, AnActivityKeepsTheLessonsThatShareItsStepOrNumber) {
   for (const auto& [step, lesson] : {std::pair(1, 5), {1, 6}, {2, 3}, {3, 7}}) Install(step, lesson);
   store.LoadAllDownloadData();
-  const auto freed = store.GetLessonData(2, 3);
+  const auto freed = store.GetLessonData(1, 6);
   const WordData kept_by_a_game = freed->WordList.at(0);
 
   store.RemoveAnotherDatas(2, 5);
-  EXPECT_TRUE(store.ContaineLessonData(2, 5));
-  EXPECT_FALSE(store.ContaineLessonData(1, 5) || store.ContaineLessonData(1, 6) ||
-               store.ContaineLessonData(2, 3) || store.ContaineLessonData(3, 7));
+  EXPECT_TRUE(store.ContaineLessonData(1, 5) && store.ContaineLessonData(2, 3) &&
+              store.ContaineLessonData(2, 5));
+  EXPECT_FALSE(store.ContaineLessonData(1, 6) || store.ContaineLessonData(3, 7));
   EXPECT_THAT(freed->WordList, IsEmpty());
   EXPECT_TRUE(kept_by_a_game.acSound);
 
