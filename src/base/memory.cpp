@@ -2,17 +2,47 @@
 
 #include <malloc.h>
 
+#include <fstream>
+#include <string>
+
 namespace lyrabee::memory {
 namespace {
 
-/// The main thread's and one for all the workers': more only spread the free space thinner.
-constexpr int kArenas = 2;
+/// One for all threads, whose small blocks go through a cache of each thread's own anyway. A second for
+/// the workers would hold on to the free space at its top, which giving the heap back does not reach.
+constexpr int kArenas = 1;
+/// Blocks from this size on are mapped on their own. Left to itself, the allocator raises this bound to the
+/// size of each mapped block that is freed, up to 32 MB, and from then on keeps pictures in the heap, where
+/// small blocks that last settle between them and keep their pages from going back. It stays above a
+/// 1280 x 720 frame of a film, which is made anew for every frame shown, and whose mapping would cost more
+/// than the frame's painting can spare.
+constexpr int kOwnMappingBytes = 4 << 20;
+/// Free space at the top of the heap is given back at once only beyond this, as the allocator would choose
+/// for such a bound itself: a film's frames come and go at the top, and handing their pages back each time
+/// cost a millisecond a frame. The rest goes back at a change of scene.
+constexpr int kTopKeptBytes = 2 * kOwnMappingBytes;
+constexpr double kKilobytesPerMegabyte = 1024;
 
 /// Before any static object can start a thread: the limit holds from the second arena that is made.
-[[gnu::constructor(101)]] void ShareArenas() { mallopt(M_ARENA_MAX, kArenas); }
+[[gnu::constructor(101)]] void ShareArenas() {
+  mallopt(M_ARENA_MAX, kArenas);
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  mallopt(M_TRIM_THRESHOLD, kTopKeptBytes);
+}
 
 }  // namespace
 
 void ReturnFreed() { malloc_trim(0); }
+
+Resident ResidentNow() {
+  Resident resident;
+  std::ifstream status("/proc/self/status");
+  for (std::string key; status >> key;) {
+    double kilobytes = 0;
+    if (key == "VmRSS:" && status >> kilobytes) resident.now = kilobytes / kKilobytesPerMegabyte;
+    if (key == "VmHWM:" && status >> kilobytes) resident.peak = kilobytes / kKilobytesPerMegabyte;
+  }
+  return resident;
+}
 
 }  // namespace lyrabee::memory

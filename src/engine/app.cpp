@@ -12,6 +12,13 @@
 #include "platform/machine.h"
 
 namespace lyrabee {
+namespace {
+
+/// A scene's first second makes the pictures and sounds it starts with, and frees what that took: the
+/// files read, the documents parsed, the pictures decoded.
+constexpr int kSettlingFrames = 60;
+
+}  // namespace
 
 App::App(platform::Machine& machine) : machine_(&machine), root_(std::make_unique<Node>("Root")) {
   current_ = this;
@@ -40,8 +47,11 @@ void App::Step() {
     Node::FreeDestroyed();
     memory::ReturnFreed();
     Local<Scenes>().Build(name);
+    frames_to_return_ = kSettlingFrames;
   }
   updates.RunStarts();
+  // Once the new scene has settled, what it freed goes back too, behind the frames.
+  if (frames_to_return_ > 0 && --frames_to_return_ == 0) machine_->work.Submit(memory::ReturnFreed, [] {});
 
   machine_->Advance(Time::kFrameSeconds);
   if (!machine_->real_time) machine_->work.WaitUntilIdle();  // So that a seed always gives the same run.

@@ -61,6 +61,8 @@ class App {
   std::vector<std::shared_ptr<void>> locals_;
   std::unique_ptr<Node> root_;
   bool quit_requested_ = false;
+  /// Frames until the heap is given back once more after a change of scene; 0 when that is done.
+  int frames_to_return_ = 0;
 };
 
 }  // namespace lyrabee

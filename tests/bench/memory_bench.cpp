@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -18,7 +20,9 @@
 
 // The app's memory in a window of 1280 x 720: its peak through a whole game, and whether it grows as the
 // child goes on from lesson to lesson. The driver runs as a process of its own, so that nothing of this
-// program's counts, and it draws at that size whenever a screenshot is taken.
+// program's counts, and it draws at that size whenever a screenshot is taken. Growth is read on the main
+// map, where the child comes back to after a lesson, once it has stood there a while, so that both readings
+// see the same screen, and nothing that is still being made or that the app is about to give back.
 
 namespace lyrabee::bench {
 namespace {
@@ -28,7 +32,10 @@ using namespace std::chrono_literals;
 constexpr auto kPatience = 120s;
 constexpr int kFewLessons = 3;
 constexpr int kManyLessons = 30;
-constexpr double kMegabyte = 1024;  // in the kB of /proc
+/// How long the main map stands before it is read, and between its readings, of which the middle one counts.
+constexpr double kRestSeconds = 2;
+constexpr double kReadingGapSeconds = 0.5;
+constexpr int kReadings = 3;
 /// A lesson's activities that are played: the sounds, the words, and the first stage of the game.
 constexpr int kPositions[] = {1, 2, driver::kGamePosition};
 
@@ -56,14 +63,22 @@ class DriverProcess {
   void Shot() { Run(fmt::format("shot {}", folder_ / "shot.png")); }
   std::string ShotsFolder() const { return folder_.Path(); }
 
-  /// In MB, from the process's status: VmRSS now, VmHWM at the most.
-  double Memory(const std::string& key) const {
-    std::ifstream facts(fmt::format("/proc/{}/status", process_->Id()));
-    for (std::string word; facts >> word && word != key;) {
+  /// In MB: "resident" now, or "peak".
+  double Memory(const std::string& key) { return Run("memory")[key].AsNumber(); }
+
+  /// The resident memory on the main map, drawn as soon as it stands, as a window would, and read once it
+  /// has stood a while.
+  double AtRest() {
+    Run("guest");
+    Shot();
+    Run(fmt::format("wait {}", kRestSeconds));
+    std::array<double, kReadings> readings{};
+    for (double& reading : readings) {
+      reading = Memory("resident");
+      Run(fmt::format("wait {}", kReadingGapSeconds));
     }
-    double value = 0;
-    facts >> value;
-    return value / kMegabyte;
+    std::nth_element(readings.begin(), readings.begin() + kReadings / 2, readings.end());
+    return readings[kReadings / 2];
   }
 
  private:
@@ -89,7 +104,7 @@ const Area kMemory("memory", [] {
     if (stage > 1) app.Run("next");
     app.Run("play right " + app.ShotsFolder());
   }
-  const double game_peak = app.Memory("VmHWM:");
+  const double game_peak = app.Memory("peak");
 
   // Then lesson after lesson, drawing each activity at its end.
   double after_few = 0;
@@ -100,15 +115,15 @@ const Area kMemory("memory", [] {
       app.Run("play right");
       app.Shot();
     }
-    if (nth == kFewLessons) after_few = app.Memory("VmRSS:");
+    if (nth == kFewLessons) after_few = app.AtRest();
   }
-  const double after_many = app.Memory("VmRSS:");
+  const double after_many = app.AtRest();
   return Rows{{fmt::format("peak through the {} game, at 1280 x 720", game.name), game_peak, "MB", 150},
-              {fmt::format("after {} lessons", kFewLessons), after_few, "MB"},
-              {fmt::format("after {} lessons", kManyLessons), after_many, "MB"},
+              {fmt::format("on the main map after {} lessons", kFewLessons), after_few, "MB"},
+              {fmt::format("on the main map after {} lessons", kManyLessons), after_many, "MB"},
               {fmt::format("growth from {} to {} lessons", kFewLessons, kManyLessons),
                (after_many / after_few - 1) * 100, "%", 5},
-              {fmt::format("peak by {} lessons", kManyLessons), app.Memory("VmHWM:"), "MB"}};
+              {fmt::format("peak by {} lessons", kManyLessons), app.Memory("peak"), "MB"}};
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/files.h"
+#include "base/memory.h"
 #include "base/text.h"
 #include "driver/arguments.h"
 #include "driver/play.h"
@@ -55,6 +56,8 @@ double Rounded(double value, double steps_per_unit) {
   return std::round(value * steps_per_unit) / steps_per_unit;
 }
 Json Moment(double seconds) { return Rounded(seconds, 1000); }
+/// Memory is told to the tenth of a megabyte.
+constexpr double kMegabyteSteps = 10;
 
 Json ToJson(const VisibleNode& node) {
   Json rect = Json::Array();
@@ -168,6 +171,14 @@ void Load(Call& call) {
   call.driver.Step();
 }
 
+void Memory(Call& call) {
+  // What the last frame started is done, so that no half-made picture or sound is counted.
+  call.driver.Machine().work.WaitUntilIdle();
+  const memory::Resident resident = memory::ResidentNow();
+  call.answer.Set("resident", Rounded(resident.now, kMegabyteSteps));
+  call.answer.Set("peak", Rounded(resident.peak, kMegabyteSteps));
+}
+
 struct Command {
   void (*run)(Call&);
   bool takes_arguments = true;
@@ -198,6 +209,7 @@ const std::map<std::string, Command> kCommands = {
     {"play", {PlayOn}},
     {"next", {[](Call& c) { Next(c.driver); }, false}},
     {"retry", {[](Call& c) { Retry(c.driver); }, false}},
+    {"memory", {Memory, false}},
     {"load", {Load}},
     {"restart", {[](Call& c) { c.driver.Restart(c.Last(c.arguments.Seconds(0))); }}},
     {"quit", {[](Call&) { App::Quit(); }, false}},
