@@ -68,11 +68,12 @@ struct Renderer::State {
     if (!CanDraw(target)) return {};
     PaintPlan plan = Plan(list, target, false);
     const QRect whole(0, 0, target.width, target.height);
+    const auto most = static_cast<qint64>(kWholeShare * whole.width() * whole.height());
     const bool continues = kept && painted_on && *painted_on == target;
-    QRegion changed = continues ? ChangedArea(painted, plan) : whole;
+    QRegion changed = continues ? ChangedArea(painted, plan, most) : whole;
     // Only frames that change something tell what stays still under the changes.
     if (!changed.isEmpty()) KeepBackdrop(plan, target, continues ? SameSteps(painted.Plan(), plan) : 0);
-    if (AreaOf(changed) > kWholeShare * whole.width() * whole.height()) changed = whole;
+    if (AreaOf(changed) > most) changed = whole;
     std::vector<PixelRect> rects;
     for (const QRect& rect : changed) rects.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
     if (changed.isEmpty()) {

@@ -283,7 +283,8 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
     for (const QRect& band : bands) paint_band(band);
     return;
   }
-  InParallel(bands.size(), [&](std::size_t index) { paint_band(bands[index]); });
+  InParallel(
+      bands.size(), [&](std::size_t index) { paint_band(bands[index]); }, Workers::kPoolAndCaller);
 }
 
 }  // namespace lyrabee::platform
