@@ -150,9 +150,10 @@ TEST(Repaint, PaintsNothingWhenNothingChangedAndAllOnAFreshTarget) {
 TEST(Repaint, StartsFromWhatStaysStillBelowTheMotionAndStaysExactWhenItChanges) {
   const Scene scene;
   const VectorImage hill = Svg("<path d='M0 100Q50 0 100 100z' fill='#4A3'/>");
-  const auto at = [&](int frame) {
+  const auto at = [&](int frame, bool drawn) {
     const auto t = static_cast<float>(frame);
-    DrawList list{{DrawPicture{scene.backdrop, {0, 0, 320, 240}}}};
+    DrawList list{
+        {DrawPicture{drawn ? Artwork(scene.drawn_backdrop) : Artwork(scene.backdrop), {0, 0, 320, 240}}}};
     // From time to time something low comes, goes or steps along, under what moves in every frame.
     // For a while, some of the still ones are clipped together with the one that steps.
     const bool clipped = frame >= 40 && frame < 50;
@@ -171,16 +172,19 @@ TEST(Repaint, StartsFromWhatStaysStillBelowTheMotionAndStaysExactWhenItChanges) 
     list.push_back({PopClip{}});
     return list;
   };
-  Renderer partly(0, Renderer::Pace::kPatient);
-  Renderer whole(0, Renderer::Pace::kPatient);
-  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
-  RenderTarget target = kTarget;
-  for (int frame = 0; frame < 100; ++frame) {
-    if (frame == 85) target.background = {0.2F, 0.1F, 0.3F, 1};
-    const DrawList list = at(frame);
-    partly.PlanChanges(list, target, frame > 0);
-    partly.PaintChangesInto(kept.data(), kStride);
-    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, target))) << "frame " << frame;
+  for (const RenderTarget& size : {kTarget, kLarge}) {
+    Renderer partly(0, Renderer::Pace::kPatient);
+    Renderer whole(0, Renderer::Pace::kPatient);
+    std::vector<std::uint8_t> kept(std::size_t(StrideOf(size)) * size.height);
+    RenderTarget target = size;
+    for (int frame = 0; frame < 100; ++frame) {
+      if (frame == 85) target.background = {0.2F, 0.1F, 0.3F, 1};
+      const DrawList list = at(frame, size.width != kTarget.width);
+      partly.PlanChanges(list, target, frame > 0);
+      partly.PaintChangesInto(kept.data(), StrideOf(target));
+      ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, target), target))
+          << target.width << " wide, frame " << frame;
+    }
   }
 }
 
