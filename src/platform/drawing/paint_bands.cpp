@@ -242,20 +242,19 @@ std::optional<std::size_t> LastCover(const PaintPlan& plan, const QRect& area) {
   return cover;
 }
 
-/// An image's pixels, which threads share: each paints rows of its own.
+/// An image's pixels, taken once on the calling thread, which the bands share: each paints rows of its own.
 struct Pixels {
-  explicit Pixels(QImage& image) : bits(image.bits()), line(image.bytesPerLine()), image(image) {}
+  explicit Pixels(QImage& image) : bits(image.bits()), line(image.bytesPerLine()), format(image.format()) {}
 
   uchar* bits;
   qsizetype line;
-  const QImage& image;
+  QImage::Format format;
 };
 
 /// Paints the part of `area` in `band` afresh, starting from `below` where it is given.
 void PaintBand(const PaintPlan& plan, QRgb fill, const Pixels& target, const QRegion& area, const QRect& band,
                const Backdrop* below) {
-  QImage strip(target.bits + band.y() * target.line, band.width(), band.height(), target.line,
-               target.image.format());
+  QImage strip(target.bits + band.y() * target.line, band.width(), band.height(), target.line, target.format);
   AreaPainter painter(plan, strip, band.topLeft());
   for (const QRect& part : area& band) {
     const std::optional<std::size_t> cover = LastCover(plan, part);
@@ -284,7 +283,7 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
   sample.fill(background);
   const QRgb fill = *reinterpret_cast<const QRgb*>(sample.constBits());
   const bool renewing = below != nullptr && renew.steps != nullptr && !renew.area.isEmpty();
-  const std::optional<Pixels> kept = renewing ? std::optional<Pixels>(below->pixels) : std::nullopt;
+  const std::optional<Pixels> backdrop = renewing ? std::optional<Pixels>(below->pixels) : std::nullopt;
   std::vector<QRect> bands;
   for (int top = 0; top < image.height(); top += kBandHeight) {
     const QRect band = QRect(0, top, image.width(), kBandHeight) & image.rect();
@@ -292,7 +291,7 @@ void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegio
   }
   // The backdrop's rows are renewed by the band that starts from them, just before.
   const auto paint_band = [&](const QRect& band) {
-    if (renewing) PaintBand(*renew.steps, fill, *kept, renew.area, band, nullptr);
+    if (renewing) PaintBand(*renew.steps, fill, *backdrop, renew.area, band, nullptr);
     PaintBand(plan, fill, target, area, band, below);
   };
   // A small change, such as a twinkle or a swinging bell, costs less than waking other threads would; and
