@@ -104,7 +104,7 @@ TEST(Repaint, PaintsOnlyWhatChangedAndMatchesAWholeFrame) {
       partly.PaintChangesInto(kept.data(), StrideOf(target));
       ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, target), target))
           << target.width << " wide, frame " << frame;
-
+      // The backdrop moves in frame 10 and back in frame 11.
       if (frame == 0 || frame == 10 || frame == 11) {
         EXPECT_EQ(changed, all) << "frame " << frame;
       } else {
