@@ -68,11 +68,12 @@ struct Renderer::State {
     if (!CanDraw(target)) return {};
     PaintPlan plan = Plan(list, target, false);
     const QRect whole(0, 0, target.width, target.height);
+    const auto most = static_cast<qint64>(kWholeShare * whole.width() * whole.height());
     const bool continues = kept && painted_on && *painted_on == target;
-    QRegion changed = continues ? ChangedArea(painted, plan) : whole;
+    QRegion changed = continues ? ChangedArea(painted, plan, most) : whole;
     // Only frames that change something tell what stays still under the changes.
     if (!changed.isEmpty()) KeepBackdrop(plan, target, continues ? SameSteps(painted.Plan(), plan) : 0);
-    if (AreaOf(changed) > kWholeShare * whole.width() * whole.height()) changed = whole;
+    if (AreaOf(changed) > most) changed = whole;
     std::vector<PixelRect> rects;
     for (const QRect& rect : changed) rects.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
     if (changed.isEmpty()) {
@@ -87,9 +88,9 @@ struct Renderer::State {
     if (!planned) return;
     const RenderTarget& target = planned->target;
     QImage image(pixels, target.width, target.height, stride, QImage::Format_RGB32);
-    UpdateBackdrop(planned->plan, target);
+    const BackdropChange renew = UpdateBackdrop(planned->plan, target);
     Paint(planned->plan, ToQt(target.background), image, planned->changed,
-          backdrop ? &backdrop->painted : nullptr);
+          backdrop ? &backdrop->painted : nullptr, renew);
     painted = PaintedFrame(std::move(planned->plan));
     painted_on = target;
     planned.reset();
@@ -108,9 +109,10 @@ struct Renderer::State {
   }
 
   /// Makes the backdrop anew where most recent frames changed nothing below another step than its end, and
-  /// otherwise repaints what changed in it, as the target's changes are: the plan's first steps up to its
-  /// end, whatever was inserted or removed among them.
-  void UpdateBackdrop(const PaintPlan& plan, const RenderTarget& target) {
+  /// otherwise finds what changed in it, as the target's changes are found: the plan's first steps up to
+  /// its end, whatever was inserted or removed among them. Returns what is to be painted on it, which the
+  /// frame's own painting does on the way.
+  BackdropChange UpdateBackdrop(const PaintPlan& plan, const RenderTarget& target) {
     std::size_t steady = 0;
     if (frames_noted >= kSteadyFrames) {
       std::array<std::size_t, kSteadyFrames> same = recent_same;
@@ -125,17 +127,17 @@ struct Renderer::State {
                           ? std::move(backdrop->painted.pixels)
                           : QImage(size, QImage::Format_RGB32);
       PaintedFrame steps(PaintPlan(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(steady)));
-      Paint(steps.Plan(), ToQt(target.background), pixels, QRegion(pixels.rect()));
+      const QRegion all(pixels.rect());
       backdrop = {.painted = {std::move(pixels), steady}, .steps = std::move(steps), .target = target};
       frames_kept = 0;
-      return;
+      return {&backdrop->steps.Plan(), all};
     }
-    if (!backdrop) return;
+    if (!backdrop) return {};
     PaintPlan steps(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(backdrop->painted.end));
-    const QRegion changed = ChangedArea(backdrop->steps, steps);
-    if (changed.isEmpty()) return;
-    Paint(steps, ToQt(target.background), backdrop->painted.pixels, changed);
+    QRegion changed = ChangedArea(backdrop->steps, steps);
+    if (changed.isEmpty()) return {};
     backdrop->steps = PaintedFrame(std::move(steps));
+    return {&backdrop->steps.Plan(), std::move(changed)};
   }
 
   /// Also asks the cache for every raster, so that the rasters that are kept do not depend on which part is

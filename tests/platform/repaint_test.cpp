@@ -13,7 +13,10 @@ namespace lyrabee::platform {
 namespace {
 
 constexpr RenderTarget kTarget{.width = 320, .height = 240, .view = {0, 0, 320, 240}};
-constexpr int kStride = kTarget.width * 4 + 12;
+/// The same view on a target large enough that its changes are painted on several threads.
+constexpr RenderTarget kLarge{.width = 960, .height = 720, .view = kTarget.view};
+constexpr int StrideOf(const RenderTarget& target) { return target.width * 4 + 12; }
+constexpr int kStride = StrideOf(kTarget);
 
 VectorImage Svg(const std::string& body) {
   return VectorImage::FromText("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>" + body +
@@ -27,16 +30,20 @@ VectorImage Sprite(const char* colour) {
 }
 
 struct Scene {
-  Image backdrop = Svg("<path d='M0 0h100v100H0z' fill='#8CF'/><path d='M0 60h100v40H0z' fill='#6B4'/>")
-                       .Rasterize(320, 240);
+  VectorImage drawn_backdrop =
+      Svg("<path d='M0 0h100v100H0z' fill='#8CF'/><path d='M0 60h100v40H0z' fill='#6B4'/>");
+  Image backdrop = drawn_backdrop.Rasterize(320, 240);
   VectorImage ball = Sprite("#F80");
   VectorImage star = Sprite("#FD0");
   VectorImage leaf = Sprite("#3A5");
 
-  /// Moving, turning, appearing, disappearing, clipped, translucent and reordered commands.
-  DrawList At(int frame) const {
+  /// Moving, turning, appearing, disappearing, clipped, translucent and reordered commands. `drawn`: the
+  /// backdrop is drawn at the target's size, instead of a bitmap of the view's.
+  DrawList At(int frame, bool drawn = false) const {
     const auto t = static_cast<float>(frame);
-    DrawList list{{DrawPicture{backdrop, {0, 0, 320, 240}}}};
+    // For one frame, nearly everything moves.
+    const Rect backdrop_at{frame == 10 ? 2.0F : 0.0F, 0, 320, 240};
+    DrawList list{{DrawPicture{drawn ? Artwork(drawn_backdrop) : Artwork(backdrop), backdrop_at}}};
     // Still, but turned: a change that crosses it must take its rows from its left edge.
     list.push_back({DrawPicture{leaf, Rect::Around({}, {90, 90})},
                     Affine::Translation({110, 120}) * Affine::Rotation(20)});
@@ -71,9 +78,10 @@ struct Scene {
   }
 };
 
-bool SamePixels(const std::vector<std::uint8_t>& kept, const Image& whole) {
+bool SamePixels(const std::vector<std::uint8_t>& kept, const Image& whole,
+                const RenderTarget& target = kTarget) {
   const Image partly =
-      Image::FromPixels(kTarget.width, kTarget.height, kept.data(), kStride, PixelFormat::kBgrx);
+      Image::FromPixels(target.width, target.height, kept.data(), StrideOf(target), PixelFormat::kBgrx);
   return std::memcmp(partly.Pixels(), whole.Pixels(), std::size_t(whole.Stride()) * whole.Height()) == 0;
 }
 
@@ -84,19 +92,24 @@ int AreaOf(const std::vector<PixelRect>& rects) {
 
 TEST(Repaint, PaintsOnlyWhatChangedAndMatchesAWholeFrame) {
   const Scene scene;
-  // Patient, so that both make the same rasters in the same frames.
-  Renderer partly(0, Renderer::Pace::kPatient);
-  Renderer whole(0, Renderer::Pace::kPatient);
-  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
-  for (int frame = 0; frame < 12; ++frame) {
-    const DrawList list = scene.At(frame);
-    const std::vector<PixelRect> changed = partly.PlanChanges(list, kTarget, frame > 0);
-    partly.PaintChangesInto(kept.data(), kStride);
-    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, kTarget))) << "frame " << frame;
-    if (frame == 0) {
-      EXPECT_EQ(changed, (std::vector<PixelRect>{{0, 0, kTarget.width, kTarget.height}}));
-    } else {
-      EXPECT_LT(AreaOf(changed), kTarget.width * kTarget.height * 7 / 10) << "frame " << frame;
+  for (const RenderTarget& target : {kTarget, kLarge}) {
+    // Patient, so that both make the same rasters in the same frames.
+    Renderer partly(0, Renderer::Pace::kPatient);
+    Renderer whole(0, Renderer::Pace::kPatient);
+    std::vector<std::uint8_t> kept(std::size_t(StrideOf(target)) * target.height);
+    const std::vector<PixelRect> all{{0, 0, target.width, target.height}};
+    for (int frame = 0; frame < 12; ++frame) {
+      const DrawList list = scene.At(frame, target.width != kTarget.width);
+      const std::vector<PixelRect> changed = partly.PlanChanges(list, target, frame > 0);
+      partly.PaintChangesInto(kept.data(), StrideOf(target));
+      ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, target), target))
+          << target.width << " wide, frame " << frame;
+      // The backdrop moves in frame 10 and back in frame 11.
+      if (frame == 0 || frame == 10 || frame == 11) {
+        EXPECT_EQ(changed, all) << "frame " << frame;
+      } else {
+        EXPECT_LT(AreaOf(changed), target.width * target.height * 7 / 10) << "frame " << frame;
+      }
     }
   }
 }
@@ -137,9 +150,10 @@ TEST(Repaint, PaintsNothingWhenNothingChangedAndAllOnAFreshTarget) {
 TEST(Repaint, StartsFromWhatStaysStillBelowTheMotionAndStaysExactWhenItChanges) {
   const Scene scene;
   const VectorImage hill = Svg("<path d='M0 100Q50 0 100 100z' fill='#4A3'/>");
-  const auto at = [&](int frame) {
+  const auto at = [&](int frame, bool drawn) {
     const auto t = static_cast<float>(frame);
-    DrawList list{{DrawPicture{scene.backdrop, {0, 0, 320, 240}}}};
+    DrawList list{
+        {DrawPicture{drawn ? Artwork(scene.drawn_backdrop) : Artwork(scene.backdrop), {0, 0, 320, 240}}}};
     // From time to time something low comes, goes or steps along, under what moves in every frame.
     // For a while, some of the still ones are clipped together with the one that steps.
     const bool clipped = frame >= 40 && frame < 50;
@@ -158,16 +172,19 @@ TEST(Repaint, StartsFromWhatStaysStillBelowTheMotionAndStaysExactWhenItChanges) 
     list.push_back({PopClip{}});
     return list;
   };
-  Renderer partly(0, Renderer::Pace::kPatient);
-  Renderer whole(0, Renderer::Pace::kPatient);
-  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
-  RenderTarget target = kTarget;
-  for (int frame = 0; frame < 100; ++frame) {
-    if (frame == 85) target.background = {0.2F, 0.1F, 0.3F, 1};
-    const DrawList list = at(frame);
-    partly.PlanChanges(list, target, frame > 0);
-    partly.PaintChangesInto(kept.data(), kStride);
-    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, target))) << "frame " << frame;
+  for (const RenderTarget& size : {kTarget, kLarge}) {
+    Renderer partly(0, Renderer::Pace::kPatient);
+    Renderer whole(0, Renderer::Pace::kPatient);
+    std::vector<std::uint8_t> kept(std::size_t(StrideOf(size)) * size.height);
+    RenderTarget target = size;
+    for (int frame = 0; frame < 100; ++frame) {
+      if (frame == 85) target.background = {0.2F, 0.1F, 0.3F, 1};
+      const DrawList list = at(frame, size.width != kTarget.width);
+      partly.PlanChanges(list, target, frame > 0);
+      partly.PaintChangesInto(kept.data(), StrideOf(target));
+      ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, target), target))
+          << target.width << " wide, frame " << frame;
+    }
   }
 }
 

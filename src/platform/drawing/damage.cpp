@@ -134,9 +134,9 @@ PaintedFrame::PaintedFrame(PaintPlan plan) : plan_(std::move(plan)) {
   }
 }
 
-QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now) {
+QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now, qint64 enough) {
   QRegion changed = Comparison(before.Plan(), now).Changes();
-  if (changed.isEmpty()) return changed;
+  if (changed.isEmpty() || AreaOf(changed) > enough) return changed;
   std::vector<QRect> sensitive;
   for (const PaintStep& step : now) {
     if (!step.bounds.isEmpty() && IsCutSensitive(step)) sensitive.push_back(step.bounds);
@@ -154,6 +154,7 @@ QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now) {
     added = UnionOf(reached) - changed;
     if (added.isEmpty()) return changed;
     changed += added;
+    if (AreaOf(changed) > enough) return changed;
   }
   // Still reaching: the rows from the left edge to beyond all that they could meet.
   int right = changed.boundingRect().right();

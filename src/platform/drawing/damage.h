@@ -2,6 +2,7 @@
 
 #include <QRegion>
 #include <deque>
+#include <limits>
 
 #include "platform/drawing/paint_plan.h"
 
@@ -28,8 +29,10 @@ class PaintedFrame {
 /// A step that is painted alike in both, in the same order, under equal clips, leaves its pixels as they
 /// were; every other step's bounds, old and new, are changed. A change that meets a stretched, turned or
 /// antialiased step takes in that step's rows from side to side, since Qt paints such a step a little
-/// differently when its rows are cut short.
-QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now);
+/// differently when its rows are cut short. Once the area covers more than `enough` pixels, it is left
+/// short of those rows: a caller that paints the whole target then anyway need not wait for them.
+QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now,
+                    qint64 enough = std::numeric_limits<qint64>::max());
 
 /// How many of the first steps of `now` are painted just as in `before`, with whatever each clip among them
 /// holds: an index of `now` outside any clip.

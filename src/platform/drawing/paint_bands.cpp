@@ -242,48 +242,67 @@ std::optional<std::size_t> LastCover(const PaintPlan& plan, const QRect& area) {
   return cover;
 }
 
+/// An image's pixels, taken once on the calling thread, which the bands share: each paints rows of its own.
+struct Pixels {
+  explicit Pixels(QImage& image) : bits(image.bits()), line(image.bytesPerLine()), format(image.format()) {}
+
+  uchar* bits;
+  qsizetype line;
+  QImage::Format format;
+};
+
+/// Paints the part of `area` in `band` afresh, starting from `below` where it is given.
+void PaintBand(const PaintPlan& plan, QRgb fill, const Pixels& target, const QRegion& area, const QRect& band,
+               const Backdrop* below) {
+  QImage strip(target.bits + band.y() * target.line, band.width(), band.height(), target.line, target.format);
+  AreaPainter painter(plan, strip, band.topLeft());
+  for (const QRect& part : area& band) {
+    const std::optional<std::size_t> cover = LastCover(plan, part);
+    std::size_t first = cover.value_or(0);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      auto* const row = reinterpret_cast<QRgb*>(target.bits + y * target.line);
+      if (below != nullptr && first < below->end) {
+        const auto* kept = reinterpret_cast<const QRgb*>(below->pixels.constScanLine(y));
+        std::copy(kept + part.left(), kept + part.right() + 1, row + part.left());
+      } else if (!cover) {
+        std::fill(row + part.left(), row + part.right() + 1, fill);
+      }
+    }
+    if (below != nullptr) first = std::max(first, below->end);
+    painter.Paint(part, first, plan.size());
+  }
+}
+
 }  // namespace
 
-void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area,
-           const Backdrop* below) {
-  uchar* const pixels = image.bits();
-  const QImage& whole = image;
+void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area, Backdrop* below,
+           const BackdropChange& renew) {
+  const Pixels target(image);
   // The pixel that filling the whole image would give, so that a part filled alone matches.
-  QImage sample(1, 1, whole.format());
+  QImage sample(1, 1, image.format());
   sample.fill(background);
   const QRgb fill = *reinterpret_cast<const QRgb*>(sample.constBits());
+  const bool renewing = below != nullptr && renew.steps != nullptr && !renew.area.isEmpty();
+  const std::optional<Pixels> backdrop = renewing ? std::optional<Pixels>(below->pixels) : std::nullopt;
   std::vector<QRect> bands;
-  for (int top = 0; top < whole.height(); top += kBandHeight) {
-    const QRect band = QRect(0, top, whole.width(), kBandHeight) & whole.rect();
-    if (area.intersects(band)) bands.push_back(band);
+  for (int top = 0; top < image.height(); top += kBandHeight) {
+    const QRect band = QRect(0, top, image.width(), kBandHeight) & image.rect();
+    if (area.intersects(band) || (renewing && renew.area.intersects(band))) bands.push_back(band);
   }
+  // The backdrop's rows are renewed by the band that starts from them, just before.
   const auto paint_band = [&](const QRect& band) {
-    QImage strip(pixels + band.y() * whole.bytesPerLine(), band.width(), band.height(), whole.bytesPerLine(),
-                 whole.format());
-    AreaPainter painter(plan, strip, band.topLeft());
-    for (const QRect& part : area& band) {
-      const std::optional<std::size_t> cover = LastCover(plan, part);
-      std::size_t first = cover.value_or(0);
-      for (int y = part.top(); y <= part.bottom(); ++y) {
-        auto* const row = reinterpret_cast<QRgb*>(pixels + y * whole.bytesPerLine());
-        if (below != nullptr && first < below->end) {
-          const auto* kept = reinterpret_cast<const QRgb*>(below->pixels.constScanLine(y));
-          std::copy(kept + part.left(), kept + part.right() + 1, row + part.left());
-        } else if (!cover) {
-          std::fill(row + part.left(), row + part.right() + 1, fill);
-        }
-      }
-      if (below != nullptr) first = std::max(first, below->end);
-      painter.Paint(part, first, plan.size());
-    }
+    if (renewing) PaintBand(*renew.steps, fill, *backdrop, renew.area, band, nullptr);
+    PaintBand(plan, fill, target, area, band, below);
   };
   // A small change, such as a twinkle or a swinging bell, costs less than waking other threads would; and
   // Qt fans out only the fills of more rows than a band has.
-  if (AreaOf(area) < qint64{kSmallChange} * kSmallChange) {
+  const qint64 changed = AreaOf(area) + (renewing ? AreaOf(renew.area) : 0);
+  if (changed < qint64{kSmallChange} * kSmallChange) {
     for (const QRect& band : bands) paint_band(band);
     return;
   }
-  InParallel(bands.size(), [&](std::size_t index) { paint_band(bands[index]); });
+  InParallel(
+      bands.size(), [&](std::size_t index) { paint_band(bands[index]); }, Workers::kPoolAndCaller);
 }
 
 }  // namespace lyrabee::platform

@@ -77,9 +77,16 @@ struct Backdrop {
   std::size_t end = 0;
 };
 
+/// What a backdrop needs painted anew before a frame may start from it: its steps now, over this area.
+struct BackdropChange {
+  const PaintPlan* steps = nullptr;
+  QRegion area;
+};
+
 /// Paints the given area of the image afresh, in bands on several threads, starting from `below` where it
-/// is given, which is in the image's format and size.
+/// is given, which is in the image's format and size. Where `renew` asks, each band first paints `below`
+/// anew in its rows, so that the frame waits for one round of threads, not two.
 void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area,
-           const Backdrop* below = nullptr);
+           Backdrop* below = nullptr, const BackdropChange& renew = {});
 
 }  // namespace lyrabee::platform

@@ -11,27 +11,30 @@
 
 namespace lyrabee::platform {
 
-void InParallel(std::size_t count, const std::function<void(std::size_t)>& task) {
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& task, Workers workers) {
   // More threads than this mostly wait for memory, and each has fonts and a heap of its own.
   constexpr int kMaxThreads = 4;
-  // Only inside Qt's own pool does a painter not fan each fill out to more threads, at twice the cost;
-  // for the same reason the calling thread does none of the work.
+  // Outside the pool, a painter fans a fill of more rows than a band has out to threads of Qt's own, at
+  // twice the cost; so the calling thread takes tasks only when told that they are no taller than that.
+  const bool caller_helps = workers == Workers::kPoolAndCaller;
   QThreadPool& pool = *QThreadPool::globalInstance();
-  const int threads = std::min({static_cast<int>(count), pool.maxThreadCount(), kMaxThreads});
+  const auto pooled = static_cast<int>(caller_helps && count > 0 ? count - 1 : count);
+  // A helping caller keeps a core of its own.
+  const int threads = std::min({pooled, pool.maxThreadCount() - (caller_helps ? 1 : 0), kMaxThreads});
   // It waits for the tasks, not the threads: on a busy machine one may start only when all is done.
   struct Progress {
     std::atomic<std::size_t> next = 0;
     QSemaphore finished;
   };
   const auto progress = std::make_shared<Progress>();
-  for (int thread = 0; thread < threads; ++thread) {
-    pool.start([progress, count, &task] {
-      for (std::size_t index = progress->next++; index < count; index = progress->next++) {
-        task(index);
-        progress->finished.release();
-      }
-    });
-  }
+  const auto work = [progress, count](const std::function<void(std::size_t)>& todo) {
+    for (std::size_t index = progress->next++; index < count; index = progress->next++) {
+      todo(index);
+      progress->finished.release();
+    }
+  };
+  for (int thread = 0; thread < threads; ++thread) pool.start([work, &task] { work(task); });
+  if (caller_helps) work(task);
   progress->finished.acquire(static_cast<int>(count));
 }
 
