@@ -71,8 +71,8 @@ TEST_F(Animation, APuppetsPartsCarryTheirAnchorsAndSwapTheirAlternates) {
   EXPECT_GT(highest, standing + 30);
 }
 
-// While it breathes, a puppet's pose shows on the frames of idle motion only, each part at a few sizes that
-// are copied once drawn; a reaction plays in every frame.
+// While it breathes, a puppet's pose shows on the frames of its idle steps only, between those of the other
+// idle motion, each part at a few sizes that are copied once drawn; a reaction plays in every frame.
 TEST_F(Animation, AnIdlingPuppetStepsTogetherThroughAFewSizes) {
   constexpr float kSizeStep = 4;
   auto panda = root.Add<Puppet>("panda", "shell/kit/panda", "shell/kit/everyday").Scaled(0.74);
@@ -85,7 +85,7 @@ TEST_F(Animation, AnIdlingPuppetStepsTogetherThroughAFewSizes) {
     Step();
     platform::DrawList now = CollectDrawList(root);
     if (now != shown) {
-      ASSERT_TRUE(IsIdleStepFrame()) << "frame " << Time::Frame();
+      ASSERT_TRUE(IsPuppetStepFrame() && !IsIdleStepFrame()) << "frame " << Time::Frame();
       ++changed;
     }
     sizes.resize(now.size());

@@ -102,7 +102,7 @@ void Puppet::OnUpdate() {
 
 void Puppet::OnLateUpdate() {
   const bool idles = Idles();
-  if (!idles || shown_.size() != rig_.parts.size() || IsIdleStepFrame()) {
+  if (!idles || shown_.size() != rig_.parts.size() || IsPuppetStepFrame()) {
     Shown now = PoseToShow();
     bool seen = !idles || shown_.size() != now.size();
     if (!seen) {

@@ -11,9 +11,9 @@ namespace lyrabee {
 /// keys and cues to them. The node stands at the figure's origin and is as large as its canvas.
 ///
 /// A state that loops, such as breathing, waving or flapping, is idle motion. Its pose is shown anew only on
-/// the frames of idle motion, once a part has moved enough to be seen; and each part's size on the screen
-/// keeps to steps of a few pixels while its place and turn follow the pose, so that the few sizes that a
-/// loop goes through are drawn once and then copied.
+/// the frames of a puppet's idle steps, once a part has moved enough to be seen; and each part's size on the
+/// screen keeps to steps of a few pixels while its place and turn follow the pose, so that the few sizes that
+/// a loop goes through are drawn once and then copied.
 class Puppet : public Animator {
  public:
   struct Setup {
