@@ -72,7 +72,7 @@ TEST_F(Animation, APuppetsPartsCarryTheirAnchorsAndSwapTheirAlternates) {
 }
 
 // While it breathes, a puppet's pose shows on the frames of its idle steps only, between those of the other
-// idle motion, each part at a few sizes that are copied once drawn; a reaction plays in every frame.
+// idle motion, each part at a few sizes that are each rasterised once; a reaction plays in every frame.
 TEST_F(Animation, AnIdlingPuppetStepsTogetherThroughAFewSizes) {
   constexpr float kSizeStep = 4;
   auto panda = root.Add<Puppet>("panda", "shell/kit/panda", "shell/kit/everyday").Scaled(0.74);

@@ -13,7 +13,7 @@ namespace lyrabee {
 /// A state that loops, such as breathing, waving or flapping, is idle motion. Its pose is shown anew only on
 /// the frames of a puppet's idle steps, once a part has moved enough to be seen; and each part's size on the
 /// screen keeps to steps of a few pixels while its place and turn follow the pose, so that the few sizes that
-/// a loop goes through are drawn once and then copied.
+/// a loop goes through are each rasterised once.
 class Puppet : public Animator {
  public:
   struct Setup {
