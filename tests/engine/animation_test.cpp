@@ -71,6 +71,47 @@ TEST_F(Animation, APuppetsPartsCarryTheirAnchorsAndSwapTheirAlternates) {
   EXPECT_GT(highest, standing + 30);
 }
 
+// While it breathes, a puppet's pose shows on the frames of its idle steps only, between those of the other
+// idle motion, each part at a few sizes that are each rasterised once; a reaction plays in every frame.
+TEST_F(Animation, AnIdlingPuppetStepsTogetherThroughAFewSizes) {
+  constexpr float kSizeStep = 4;
+  auto panda = root.Add<Puppet>("panda", "shell/kit/panda", "shell/kit/everyday").Scaled(0.74);
+  Step(2);
+  ASSERT_EQ(panda->State(), "Idle");
+  std::vector<std::set<std::pair<float, float>>> sizes;
+  int changed = 0;
+  platform::DrawList shown = CollectDrawList(root);
+  for (int frame = 0; frame < 144; ++frame) {  // one breath
+    Step();
+    platform::DrawList now = CollectDrawList(root);
+    if (now != shown) {
+      ASSERT_TRUE(IsPuppetStepFrame() && !IsIdleStepFrame()) << "frame " << Time::Frame();
+      ++changed;
+    }
+    sizes.resize(now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      const Affine& to_screen = now[i].transform;
+      const Rect& canvas = std::get<platform::DrawPicture>(now[i].what).destination;
+      const float wide = std::hypot(to_screen.a, to_screen.b) * canvas.width;
+      const float high = std::hypot(to_screen.c, to_screen.d) * canvas.height;
+      ASSERT_NEAR(std::remainder(wide, kSizeStep), 0, 0.01) << wide;
+      ASSERT_NEAR(std::remainder(high, kSizeStep), 0, 0.01) << high;
+      sizes[i].insert({std::round(wide), std::round(high)});
+    }
+    shown = std::move(now);
+  }
+  EXPECT_GT(changed, 10) << "it breathes";
+  for (const auto& part : sizes) EXPECT_LE(part.size(), 6);
+
+  panda->Play("Cheer");
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    platform::DrawList now = CollectDrawList(root);
+    ASSERT_NE(now, shown) << "frame " << frame;
+    shown = std::move(now);
+  }
+}
+
 TEST_F(Animation, AParticleBurstDiesAway) {
   auto spray =
       root.Add<Particles>("spray", {.arts = {"shell/kit/particle-star"}, .burst = 12, .seconds = {0.5, 1}});

@@ -191,6 +191,28 @@ TEST(Renderer, KeepsTheRasterOfATurnedPictureThatPausesAHairOffItsSize) {
   EXPECT_GT(renderer.RasterizedCount(), made) << "well off its size, it is made again";
 }
 
+// Idle motion takes a step every second frame: a pause of a frame between two is no rest.
+TEST(Renderer, KeepsTheStandInOfAPictureThatPausesBetweenStepsAndMakesItsOwnOnceItSettles) {
+  const VectorImage disc =
+      Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/><path d='M50 10v40' stroke='#000'/>");
+  const auto shown = [&](float side) { return DrawList{{DrawPicture{disc, {20, 20, side, side}}}}; };
+  Renderer renderer;
+  DrawUntilSettled(renderer, shown(100));
+  const std::size_t made = renderer.RasterizedCount();
+  for (float side = 101; side <= 106; ++side) {
+    for (int frame = 0; frame < 2; ++frame) {
+      renderer.RenderFrame(shown(side), kSquare);
+      // Time enough for whatever was asked of the background.
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  EXPECT_EQ(renderer.RasterizedCount(), made) << "each step is shown from the raster it began with";
+  EXPECT_FALSE(renderer.IsSettled());
+  const DrawList rest = shown(106);
+  EXPECT_TRUE(SamePixels(DrawUntilSettled(renderer, rest), Renderer().Render(rest, kSquare)));
+  EXPECT_EQ(renderer.RasterizedCount(), made + 1) << "at rest, it is made at its size";
+}
+
 TEST(Renderer, SettlesOnWhatWasMadeBehindTheFramesThoughItsBudgetIsFull) {
   const VectorImage disc = Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/>");
   const auto shown = [&](float side) { return DrawList{{DrawPicture{disc, {0, 0, side, side}}}}; };

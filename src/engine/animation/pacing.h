@@ -3,12 +3,12 @@
 #include "base/geometry.h"
 
 // When scenery that moves by itself shows its next step. A still screen costs nothing to show, so what idles
-// on it should change the picture only when the change can be seen, and all on the same frames, so that the
-// frames between show nothing new and need no painting.
+// on it should change the picture only when the change can be seen, and seldom: idle motion shows a step on
+// every second frame only, puppets on the frames between the rest, so that no frame carries both.
 
 namespace lyrabee {
 
-/// Idle motion shows a new step only on every this many frames, the same ones for all of it.
+/// Idle motion shows a new step only on every this many frames.
 inline constexpr int kFramesAIdleStep = 2;
 /// Less than this, in pixels of the screen, is not seen as a move.
 inline constexpr float kLeastSeenMove = 1;
@@ -17,6 +17,8 @@ inline constexpr float kLeastSeenFade = 1.0F / 16;
 
 /// Whether idle motion may show a new step in this frame.
 bool IsIdleStepFrame();
+/// The same for a puppet's idle pose, which is the most work to show.
+bool IsPuppetStepFrame();
 
 /// The farthest that a point of `area` moves, in pixels of the screen, when its transform to design pixels
 /// changes from `from` to `to`.

@@ -1,8 +1,11 @@
 #include "engine/animation/puppet.h"
 
 #include "base/log.h"
+#include "engine/animation/pacing.h"
+#include "engine/app.h"
 #include "engine/canvas.h"
 #include "engine/random.h"
+#include "platform/machine.h"
 
 namespace lyrabee {
 namespace {
@@ -12,6 +15,9 @@ constexpr float kPlayFadeSeconds = 0.12F;
 constexpr float kBlinkSeconds = 0.12F;
 constexpr float kShortestBlinkPause = 3;
 constexpr float kLongestBlinkPause = 5;
+
+/// In pixels of the screen: the step by which an idle part's width and height change.
+constexpr float kSizeStep = 4;
 
 constexpr std::string_view kEyes = "eyes-";
 constexpr std::string_view kMouth = "mouth-";
@@ -50,6 +56,7 @@ void Puppet::SetArt(std::string art, const ColorSwaps& swaps) {
   setup_.art = std::move(art);
   rig_ = PuppetRig::Load(setup_.art, swaps);
   fade_from_.clear();
+  shown_.clear();
   if (rig_.parts.empty()) return;
   GetNode().SetSize(rig_.canvas);
   GetNode().SetPivot({rig_.origin.x / rig_.canvas.x, 1 - rig_.origin.y / rig_.canvas.y});
@@ -58,11 +65,13 @@ void Puppet::SetArt(std::string art, const ColorSwaps& swaps) {
 void Puppet::Wear(const std::string& art, const ColorSwaps& swaps) {
   rig_.Merge(PuppetRig::Load(art, swaps));
   fade_from_.clear();
+  shown_.clear();
 }
 
 void Puppet::SetPartShown(std::string_view part, bool shown) {
   std::erase(left_out_, part);
   if (!shown) left_out_.emplace_back(part);
+  shown_.clear();
 }
 
 Clip& Puppet::DefineAs(std::string state, std::string_view clip) {
@@ -92,12 +101,35 @@ void Puppet::OnUpdate() {
 }
 
 void Puppet::OnLateUpdate() {
+  const bool idles = Idles();
+  if (!idles || shown_.size() != rig_.parts.size() || IsPuppetStepFrame()) {
+    Shown now = PoseToShow();
+    bool seen = !idles || shown_.size() != now.size();
+    if (!seen) {
+      KeepToSizeSteps(now);
+      const Affine to_screen = kScreenFromWorld * GetNode().WorldTransform() * kYDown;
+      const Rect canvas = Rect::Between({}, rig_.canvas);
+      for (std::size_t i = 0; i < now.size() && !seen; ++i) {
+        const bool shows = now[i].Determinant() != 0;
+        seen = shows != (shown_[i].Determinant() != 0) ||
+               (shows && PixelsMoved(to_screen * shown_[i], to_screen * now[i], canvas) >= kLeastSeenMove);
+      }
+    } else if (idles) {
+      KeepToSizeSteps(now);
+    }
+    if (seen) shown_ = std::move(now);
+  }
+
   if (anchors_.empty()) return;
   const Sample sample = CurrentPose();
   for (const auto& [anchor, part] : anchors_) {
     const int index = rig_.IndexOf(part);
     if (!anchor || index < 0) continue;
-    const Affine transform = PartTransform(sample, index);
+    // What is held goes with the part as it is shown.
+    const Affine transform =
+        static_cast<std::size_t>(index) < shown_.size() && shown_[index].Determinant() != 0
+            ? shown_[index]
+            : PartTransform(sample, index);
     anchor->SetPosition(transform.Apply(rig_.parts[index].pivot) * Vec2{1, -1});
     anchor->SetRotation(-Degrees(std::atan2(transform.b, transform.a)));
     anchor->SetScale({std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d)});
@@ -170,11 +202,47 @@ std::vector<bool> Puppet::VisibleParts(const Pose* pose) const {
   return visible;
 }
 
-void Puppet::Draw(Canvas& canvas, Color tint) const {
+bool Puppet::Idles() const {
+  const auto entry = state_clips_.find(State());
+  return entry != state_clips_.end() && entry->second->loop && FadeShare() == 1;
+}
+
+Puppet::Shown Puppet::PoseToShow() const {
   const Sample sample = CurrentPose();
   const std::vector<bool> visible = VisibleParts(sample.key_pose);
+  Shown shown;
   for (std::size_t i = 0; i < visible.size(); ++i) {
-    const Affine transform = visible[i] ? PartTransform(sample, static_cast<int>(i)) : Affine::Scaling({});
+    shown.push_back(visible[i] ? PartTransform(sample, static_cast<int>(i)) : Affine::Scaling({}));
+  }
+  return shown;
+}
+
+void Puppet::KeepToSizeSteps(Shown& pose) const {
+  const Affine to_screen = kScreenFromWorld * GetNode().WorldTransform() * kYDown;
+  const float pixels = App::Machine().device.pixel_scale;
+  const auto stepped = [](float length) {
+    return std::max(kSizeStep, std::round(length / kSizeStep) * kSizeStep);
+  };
+  for (std::size_t i = 0; i < pose.size(); ++i) {
+    if (pose[i].Determinant() == 0) continue;
+    // The canvas's sides on the screen: the columns of the part's whole transform.
+    const Affine whole = to_screen * pose[i];
+    const float wide = std::hypot(whole.a, whole.b) * rig_.canvas.x * pixels;
+    const float high = std::hypot(whole.c, whole.d) * rig_.canvas.y * pixels;
+    if (wide == 0 || high == 0) continue;
+    const Vec2 pivot = rig_.parts[i].pivot;
+    pose[i] = pose[i] * Affine::Translation(pivot) *
+              Affine::Scaling({stepped(wide) / wide, stepped(high) / high}) * Affine::Translation(-pivot);
+  }
+}
+
+void Puppet::Draw(Canvas& canvas, Color tint) const {
+  // Drawn before its first update, or since the drawing changed, it shows the pose as it stands.
+  Shown now;
+  const Shown* shown = &shown_;
+  if (shown_.size() != rig_.parts.size()) shown = &(now = PoseToShow());
+  for (std::size_t i = 0; i < shown->size(); ++i) {
+    const Affine& transform = (*shown)[i];
     if (transform.Determinant() == 0) continue;
     canvas.Draw(
         platform::DrawPicture{

@@ -9,6 +9,11 @@ namespace lyrabee {
 
 /// A cut-out figure: an animator whose states are the clips of a .clips.json file. `Define` can add node
 /// keys and cues to them. The node stands at the figure's origin and is as large as its canvas.
+///
+/// A state that loops, such as breathing, waving or flapping, is idle motion. Its pose is shown anew only on
+/// the frames of a puppet's idle steps, once a part has moved enough to be seen; and each part's size on the
+/// screen keeps to steps of a few pixels while its place and turn follow the pose, so that the few sizes that
+/// a loop goes through are each rasterised once.
 class Puppet : public Animator {
  public:
   struct Setup {
@@ -41,6 +46,10 @@ class Puppet : public Animator {
   void OnAttach() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
+  void OnDisable() override {
+    Animator::OnDisable();
+    shown_.clear();
+  }
   void OnStateEnding() override { fade_from_ = CurrentPose().parts; }
 
  private:
@@ -52,7 +61,15 @@ class Puppet : public Animator {
     std::vector<PartPose> parts;
   };
 
+  /// What is drawn: each part's transform, flattened for a part that does not show.
+  using Shown = std::vector<Affine>;
+
   Sample CurrentPose() const;
+  Shown PoseToShow() const;
+  /// Whether the pose being played is idle motion.
+  bool Idles() const;
+  /// Gives each part of an idle pose a size on the screen in whole steps.
+  void KeepToSizeSteps(Shown& pose) const;
   /// From the drawing's coordinates to the node's canvas.
   Affine PartTransform(const Sample& sample, int part) const;
   std::vector<bool> VisibleParts(const Pose* pose) const;
@@ -66,6 +83,7 @@ class Puppet : public Animator {
   std::vector<std::string> left_out_;
   std::vector<std::pair<Ref<Node>, std::string>> anchors_;
   Ref<Graphic> figure_;
+  Shown shown_;
   float until_blink_ = 0;
 };
 

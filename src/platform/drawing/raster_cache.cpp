@@ -19,6 +19,10 @@ constexpr qreal kMaxShrink = 2;
 constexpr qreal kWorthShrinking = 0.2;
 /// A turned picture at rest keeps a raster that is this close to its size.
 constexpr qreal kNearlyTheSize = 0.02;
+/// What stands still for this many frames in a row has come to rest, and gets a raster of its own size.
+/// Idle motion takes a step only every few frames, and a raster made at each pause between two would be
+/// shown for a frame or two and then dropped.
+constexpr std::uint64_t kSettledFrames = 4;
 /// Room to grow for a raster made in the middle of a change.
 constexpr qreal kHeadroom = 1.3;
 /// Whatever is zoomed beyond this many pixels is stretched.
@@ -146,9 +150,10 @@ PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& 
   const Key key{source.identity.get(), source.variant};
   Entry& entry = entries_[key];
   entry.identity = source.identity;
-  if (!still_) entry.placements.push_back(placement);
+  const std::uint64_t rested = Rested(entry, placement);
+  if (!still_) entry.placements.push_back({placement, rested});
 
-  Raster like = StandIn(entry, key, source, Like(ChooseSize(entry, source, placement), placement),
+  Raster like = StandIn(entry, key, source, Like(ChooseSize(entry, source, placement, rested), placement),
                         WholePixels(SizeOnTarget(placement)));
   like.tint = tint | qRgba(0, 0, 0, 255);
   const QSize size = like.size;
@@ -178,7 +183,15 @@ PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& 
   return placed;
 }
 
-QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement) {
+std::uint64_t RasterCache::Rested(const Entry& entry, const QTransform& placement) {
+  const auto last =
+      std::find_if(entry.last_placements.begin(), entry.last_placements.end(),
+                   [&](const Placement& last) { return HasSameShape(last.transform, placement); });
+  return last == entry.last_placements.end() ? 0 : last->rested + 1;
+}
+
+QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement,
+                              std::uint64_t rested) {
   const QSize exact = WholePixels(SizeOnTarget(placement));
   const QSize native = source.native_size;
   if (native.isValid() &&
@@ -186,8 +199,7 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
     return native;
   }
   if (still_ || entry.rasters.empty()) return exact;
-  const bool at_rest = std::any_of(entry.last_placements.begin(), entry.last_placements.end(),
-                                   [&](const QTransform& last) { return HasSameShape(last, placement); });
+  const bool at_rest = rested > 0;
   if (at_rest) {
     // A turned picture is resampled whatever its raster's size, and one a hair larger or smaller looks the
     // same: a puppet that breathes as it turns would otherwise have its parts made again at every pause.
@@ -196,7 +208,9 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
         if (IsNearly(raster->size, exact)) return raster->size;
       }
     }
-    return exact;
+    // What pauses between the steps of its motion keeps the raster it moved with, and only what stays put
+    // gets its own; a film's frames are each as sharp as they can be.
+    if (rested >= (patient_ ? 1 : kSettledFrames)) return exact;
   }
 
   QSize nearest;
@@ -208,7 +222,8 @@ QSize RasterCache::ChooseSize(const Entry& entry, const RasterSource& source, co
       nearest = raster->size;
     }
   }
-  if (!nearest.isValid() && entry.last_placements.empty()) return exact;
+  // New or pausing, with nothing that can stand in for it.
+  if (!nearest.isValid() && (entry.last_placements.empty() || at_rest)) return exact;
   settled_ = false;
   if (nearest.isValid()) return nearest;
   const QSize roomy = WholePixels(QSizeF(exact) * kHeadroom);
@@ -284,7 +299,7 @@ bool RasterCache::ShouldSnap(const Entry& entry, const QTransform& placement) {
   constexpr qreal kWhole = 0.01;
   const auto is_whole = [](qreal pixels) { return std::abs(pixels - std::round(pixels)) < kWhole; };
   bool drifting = false;
-  for (const QTransform& last : entry.last_placements) {
+  for (const auto& [last, rested] : entry.last_placements) {
     const qreal x = last.dx() - placement.dx();
     const qreal y = last.dy() - placement.dy();
     if (last == placement || (HasSameShape(last, placement) && is_whole(x) && is_whole(y))) return true;
@@ -320,7 +335,7 @@ void RasterCache::Prefetch(const RasterSource& source, const QTransform& placeme
   // however fast the machine is.
   if (still_ || patient_) return;
   const Key key{source.identity.get(), source.variant};
-  const Raster like = Like(ChooseSize(Entry{}, source, placement), placement);
+  const Raster like = Like(ChooseSize(Entry{}, source, placement, 0), placement);
   const auto entry = entries_.find(key);
   if (entry != entries_.end()) {
     for (const auto& raster : entry->second.rasters) {

@@ -89,11 +89,16 @@ class RasterCache {
   std::size_t FrameRasterizedCount() const { return frame_rasterized_count_; }
 
  private:
+  struct Placement {
+    QTransform transform;
+    /// Of the frames just before, how many in a row showed it at this size and turn.
+    std::uint64_t rested = 0;
+  };
   struct Entry {
     std::weak_ptr<const void> identity;
     std::vector<std::shared_ptr<Raster>> rasters;
-    std::vector<QTransform> last_placements;
-    std::vector<QTransform> placements;
+    std::vector<Placement> last_placements;
+    std::vector<Placement> placements;
   };
   struct NewRaster {
     std::shared_ptr<Raster> raster;
@@ -112,7 +117,10 @@ class RasterCache {
     std::future<void> done;
   };
 
-  QSize ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement);
+  /// `rested`: as in `Placement`.
+  QSize ChooseSize(const Entry& entry, const RasterSource& source, const QTransform& placement,
+                   std::uint64_t rested);
+  static std::uint64_t Rested(const Entry& entry, const QTransform& placement);
   /// `like` (its size and flips) if it is made or must be made now; otherwise the size and flips of a raster
   /// that can be shown meanwhile, while `like` is made in the background. `exact` is the size on the target.
   Raster StandIn(Entry& entry, const Key& key, const RasterSource& source, const Raster& like, QSize exact);
