@@ -54,13 +54,14 @@ class Window::Surface final : public QRasterWindow {
 
   std::vector<InputEvent> TakeInput() { return input_.Drain(); }
 
-  bool Show(DrawList list, Renderer& renderer) {
+  bool Show(DrawList& list, Renderer& renderer) {
     // A larger window is filled by stretching: drawing at its own size would cost too many frames.
     const QSize size = FrameSize();
     const bool same = size == frame_size_ && list == shown_ && sharp_;
     if (same || !isExposed()) return false;
     const bool kept = holds_frame_ && size == frame_size_ && StoreSize() == store_size_;
-    shown_ = std::move(list);
+    std::swap(shown_, list);
+    list.clear();
     frame_size_ = size;
     const std::vector<PixelRect> changed = renderer.PlanChanges(
         shown_, {.width = size.width(), .height = size.height(), .background = kLetterbox}, kept);
@@ -215,7 +216,7 @@ Window::~Window() = default;
 void Window::Run(const std::function<void(int)>& frame) { surface_->Run(frame); }
 void Window::Close() { surface_->Stop(); }
 std::vector<InputEvent> Window::TakeInput() { return surface_->TakeInput(); }
-bool Window::Show(DrawList list, Renderer& renderer) { return surface_->Show(std::move(list), renderer); }
+bool Window::Show(DrawList& list, Renderer& renderer) { return surface_->Show(list, renderer); }
 void Window::SetTextField(const std::optional<Rect>& field) { surface_->SetTextField(field); }
 float Window::PixelScale() const {
   return static_cast<float>(surface_->FrameSize().width()) / kDesign.width();
