@@ -67,12 +67,16 @@ class Window::Surface final : public QRasterWindow {
         shown_, {.width = size.width(), .height = size.height(), .background = kLetterbox}, kept);
     sharp_ = renderer.IsSettled();
     if (changed.empty()) return false;
-    // Only the changed part of a frame painted straight into the store goes to the screen.
-    if (kept && straight_) {
-      const qreal ratio = devicePixelRatio();
-      const QPointF origin = Screen().topLeft();
+    // Only the changed part of a frame goes to the screen. Where the frame is stretched, each of its pixels
+    // also tints the window's pixels up to the middle of its neighbours.
+    if (kept) {
+      const QRectF screen = Screen();
+      const qreal scale = straight_ ? 1 / devicePixelRatio() : screen.width() / size.width();
+      const qreal reach = straight_ ? 0 : scale + 1;
       for (const PixelRect& rect : changed) {
-        update(QRectF(origin + QPointF(rect.x, rect.y) / ratio, QSizeF(rect.width, rect.height) / ratio)
+        update(QRectF(screen.topLeft() + QPointF(rect.x, rect.y) * scale,
+                      QSizeF(rect.width, rect.height) * scale)
+                   .adjusted(-reach, -reach, reach, reach)
                    .toAlignedRect());
       }
     } else {
@@ -174,6 +178,12 @@ class Window::Surface final : public QRasterWindow {
     if (picture_.size() == frame_size_ && !straight_) {
       drawing_with_->PaintChangesInto(picture_.bits(), static_cast<int>(picture_.bytesPerLine()));
       holds_frame_ = true;
+      // Stretched anew only where it changed, unless the store lost what was shown.
+      if (store_kept) {
+        painter.setClipRegion(event->region());
+      } else {
+        update();
+      }
     } else {
       picture_ = QImage(frame_size_, QImage::Format_RGB32);
       drawing_with_->RenderFrameInto(

@@ -119,6 +119,16 @@ TEST(RealWindow, LetterboxesItsPictureAndTakesRealClicksAndText) {
                   static_cast<float>(std::log(2) / std::log(1.1)));
   EXPECT_TRUE(RunUntil(window, [&] { return frame(), heard.size() >= expected.size(); }));
   EXPECT_EQ(heard, expected);
+
+  // Stretched over a window larger than the screen it was made for, a square that moves leaves nothing behind
+  // either, not even where the stretch blends it into its edges.
+  xdotool({"search", "--sync", "--onlyvisible", "--name", "Lyrabee under test", "windowsize", "--sync",
+           "2400", "1350"});
+  ASSERT_TRUE(RunUntil(window, [&] { return show(with_square(100)), display.PixelAt(187, 812) == kGreen; }));
+  ASSERT_TRUE(
+      RunUntil(window, [&] { return show(with_square(1000)), display.PixelAt(1312, 812) == kGreen; }));
+  for (int x = 110; x < 270; ++x) ASSERT_EQ(display.PixelAt(x, 812), kBackground) << x;
+  for (int y = 735; y < 890; ++y) ASSERT_EQ(display.PixelAt(187, y), kBackground) << y;
 }
 
 }  // namespace
