@@ -31,6 +31,7 @@ platform::Image WindowIcon() {
 
 void RunFrames(Application& app, platform::Window& window) {
   bool shown = false;
+  platform::DrawList list;
   window.Run([&](int steps) {
     for (const platform::InputEvent& event : window.TakeInput()) app.Send(event);
     App::Machine().device.pixel_scale = window.PixelScale();
@@ -41,9 +42,9 @@ void RunFrames(Application& app, platform::Window& window) {
     platform::DeviceInfo& device = App::Machine().device;
     device.keyboard_visible = platform::Window::IsKeyboardVisible();
     if (device.keep_awake) window.KeepAwake();
-    platform::DrawList list = CollectDrawList(App::Root());
+    CollectDrawList(App::Root(), list);
     const bool has_picture = !list.empty();
-    if (window.Show(std::move(list), AppRenderer()) && has_picture && !std::exchange(shown, true)) {
+    if (window.Show(list, AppRenderer()) && has_picture && !std::exchange(shown, true)) {
       log::Debug("The first picture is on the screen");
     }
     DrawAhead();

@@ -42,6 +42,8 @@ std::vector<Node*> ChildrenInDrawOrder(const Node& node);
 
 /// What `node` and all below it show, where they stand on screen. For the whole screen pass the app's root.
 platform::DrawList CollectDrawList(const Node& node);
+/// The same into `list`, whose room is used again: what draws each frame allocates nothing for it.
+void CollectDrawList(const Node& node, platform::DrawList& list);
 
 /// Draws a subtree alone, off screen: the world rectangle `area` fills an image of the given size.
 platform::Image RenderToImage(const Node& node, const Rect& area, int width, int height);

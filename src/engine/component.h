@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class Node;
 /// in its constructor, so that the scene can write `node.Attach<Kite>({.flyer = flyer})`.
 class Component : public Object {
  public:
+  Component() = default;
+
   /// Not yet in the constructor; from `OnAttach` on.
   Node& GetNode() const { return *node_; }
 
@@ -42,7 +45,13 @@ class Component : public Object {
     return tween::Call(seconds, {this, std::move(function)});
   }
 
+  /// What drawing takes the component for, so that walking the tree needs no casts.
+  enum class Role : std::uint8_t { kPlain, kGraphic, kClip };
+  Role DrawingRole() const { return role_; }
+
  protected:
+  explicit Component(Role role) : role_(role) {}
+
   /// When the component is put on its node, shown or not. The place to build its own children.
   virtual void OnAttach() {}
   /// Once, when the node is first shown. In one showing, every wake runs before any enable.
@@ -69,6 +78,7 @@ class Component : public Object {
   void Refresh();
 
   Node* node_ = nullptr;
+  Role role_ = Role::kPlain;
   /// The place in the update list, between `OnEnable` and `OnDisable`.
   int update_slot_ = -1;
   bool enabled_ = true;

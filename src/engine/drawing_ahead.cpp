@@ -32,10 +32,11 @@ void Collect(const Node& node, const Affine& parent_to_screen, bool parent_shown
   const Affine to_screen = parent_to_screen * ShownTransform(node);
   Canvas canvas(list, to_screen * kYDown, 1);
   for (const auto& component : node.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (graphic && !(shown && component->IsEnabled() && graphic->Tint().a > 0)) graphic->Draw(canvas);
+    if (component->DrawingRole() != Component::Role::kGraphic) continue;
+    const auto& graphic = static_cast<const Graphic&>(*component);
+    if (!(shown && component->IsEnabled() && graphic.Tint().a > 0)) graphic.Draw(canvas);
   }
-  for (const Node* child : node.Children(Search::kIncludeHidden)) Collect(*child, to_screen, shown, list);
+  for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), to_screen, shown, list);
 }
 
 struct Looks {

@@ -10,6 +10,8 @@ class Canvas;
 /// A component that draws.
 class Graphic : public Component {
  public:
+  Graphic() : Component(Role::kGraphic) {}
+
   /// Multiplies what is drawn. Unlike the node's alpha it does not reach the children.
   Color Tint() const { return tint_; }
   void SetTint(Color tint) { tint_ = tint; }
@@ -29,8 +31,8 @@ class ClipPanel : public Component {
     float corner_radius = 0;
     bool ellipse = false;
   };
-  ClipPanel() = default;
-  explicit ClipPanel(Setup shape) : shape_(shape) {}
+  ClipPanel() : Component(Role::kClip) {}
+  explicit ClipPanel(Setup shape) : Component(Role::kClip), shape_(shape) {}
 
   const Setup& Shape() const { return shape_; }
 

@@ -70,7 +70,11 @@ Affine Node::LocalTransform() const {
   Vec2 scale = scale_;
   if (turn_ != Vec2{}) scale = scale * Vec2{std::cos(Radians(turn_.y)), std::cos(Radians(turn_.x))};
   const Affine scaling = Affine::Scaling(scale);
-  return Affine::Translation(position_) * (rotation_ == 0 ? scaling : Affine::Rotation(rotation_) * scaling);
+  if (rotation_ == 0) return Affine::Translation(position_) * scaling;
+  // Drawing asks for it every frame, and most turned nodes hold still.
+  if (rotation_ != turning_.degrees)
+    turning_ = {.degrees = rotation_, .rotation = Affine::Rotation(rotation_)};
+  return Affine::Translation(position_) * (turning_.rotation * scaling);
 }
 
 Affine Node::WorldTransform() const {

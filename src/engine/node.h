@@ -192,6 +192,12 @@ class Node final : public Object {
   Vec2 size_;
   Vec2 pivot_{0.5, 0.5};
   float rotation_ = 0;
+  /// The rotation's matrix, as last worked out.
+  struct Turning {
+    float degrees = 0;
+    Affine rotation{};
+  };
+  mutable Turning turning_;
   float alpha_ = 1;
   int depth_ = 0;
   bool active_ = true;

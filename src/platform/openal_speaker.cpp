@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "base/log.h"
 #include "platform/openal_log.h"
@@ -19,6 +20,9 @@ namespace {
 // A voice keeps 1.5 s decoded ahead, so that the sound plays on through the slowest scene load.
 constexpr int kChunksPerSecond = 4;
 constexpr std::size_t kChunksAhead = 6;
+/// The device rests once nothing has played for this long: by then the last sound has left its buffers,
+/// and a pause between two sounds of one exchange does not stop and start it.
+constexpr double kSilenceBeforeRest = 0.5;
 
 }  // namespace
 
@@ -26,6 +30,7 @@ struct OpenAlSpeaker::Device {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool in_memory = false;
+  bool can_pause = false;
 
   ~Device() {
     if (context != nullptr) {
@@ -50,7 +55,15 @@ struct OpenAlSpeaker::Device {
     opened->context = alcCreateContext(opened->device, opened->in_memory ? kMemoryFormat.data() : nullptr);
     if (opened->context == nullptr) return nullptr;
     alcMakeContextCurrent(opened->context);
+    opened->can_pause =
+        !opened->in_memory && alcIsExtensionPresent(opened->device, "ALC_SOFT_pause_device") == ALC_TRUE;
     return opened;
+  }
+
+  /// A resting device mixes nothing: one in memory is not rendered, and a real one stops its thread.
+  void SetResting(bool resting) {
+    if (!can_pause) return;
+    resting ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
   }
 };
 
@@ -103,6 +116,7 @@ class OpenAlSpeaker::StreamVoice final : public Voice {
   }
 
   bool HasEnded() const override { return queue_.empty(); }
+  bool IsPlaying() const { return !paused_ && !queue_.empty(); }
 
   void Refill() {
     // Asked first: a source that runs dry a moment later must not start its old buffers again.
@@ -111,7 +125,10 @@ class OpenAlSpeaker::StreamVoice final : public Voice {
     if (queue_.empty()) alSourceRewind(source_);
     while (queue_.size() < kChunksAhead && PushChunk()) {
     }
-    if (!running && !paused_ && !queue_.empty()) alSourcePlay(source_);
+    if (!running && IsPlaying()) {
+      speaker_.Wake();  // Before the source starts, so that its first sample is heard.
+      alSourcePlay(source_);
+    }
   }
 
  private:
@@ -186,9 +203,25 @@ void OpenAlSpeaker::Advance(double seconds) {
   if (device_ && device_->in_memory) {
     const auto count = static_cast<ALCsizei>(std::lround(seconds * kOutputFrequency));
     mix_.resize(static_cast<std::size_t>(count) * kOutputChannels);
-    alcRenderSamplesSOFT(device_->device, mix_.data(), count);
+    if (resting_) {
+      std::ranges::fill(mix_, 0);
+    } else {
+      alcRenderSamplesSOFT(device_->device, mix_.data(), count);
+    }
   }
   for (StreamVoice* voice : voices_) voice->Refill();
+  if (std::ranges::any_of(voices_, &StreamVoice::IsPlaying)) {
+    silent_for_ = 0;
+  } else if (!resting_ && (silent_for_ += seconds) >= kSilenceBeforeRest) {
+    resting_ = true;
+    if (device_) device_->SetResting(true);
+  }
+}
+
+void OpenAlSpeaker::Wake() {
+  silent_for_ = 0;
+  if (!std::exchange(resting_, false)) return;
+  if (device_) device_->SetResting(false);
 }
 
 }  // namespace lyrabee::platform

@@ -54,24 +54,29 @@ class Window::Surface final : public QRasterWindow {
 
   std::vector<InputEvent> TakeInput() { return input_.Drain(); }
 
-  bool Show(DrawList list, Renderer& renderer) {
+  bool Show(DrawList& list, Renderer& renderer) {
     // A larger window is filled by stretching: drawing at its own size would cost too many frames.
     const QSize size = FrameSize();
     const bool same = size == frame_size_ && list == shown_ && sharp_;
     if (same || !isExposed()) return false;
     const bool kept = holds_frame_ && size == frame_size_ && StoreSize() == store_size_;
-    shown_ = std::move(list);
+    std::swap(shown_, list);
+    list.clear();
     frame_size_ = size;
     const std::vector<PixelRect> changed = renderer.PlanChanges(
         shown_, {.width = size.width(), .height = size.height(), .background = kLetterbox}, kept);
     sharp_ = renderer.IsSettled();
     if (changed.empty()) return false;
-    // Only the changed part of a frame painted straight into the store goes to the screen.
-    if (kept && straight_) {
-      const qreal ratio = devicePixelRatio();
-      const QPointF origin = Screen().topLeft();
+    // Only the changed part of a frame goes to the screen. Where the frame is stretched, each of its pixels
+    // also tints the window's pixels up to the middle of its neighbours.
+    if (kept) {
+      const QRectF screen = Screen();
+      const qreal scale = straight_ ? 1 / devicePixelRatio() : screen.width() / size.width();
+      const qreal reach = straight_ ? 0 : scale + 1;
       for (const PixelRect& rect : changed) {
-        update(QRectF(origin + QPointF(rect.x, rect.y) / ratio, QSizeF(rect.width, rect.height) / ratio)
+        update(QRectF(screen.topLeft() + QPointF(rect.x, rect.y) * scale,
+                      QSizeF(rect.width, rect.height) * scale)
+                   .adjusted(-reach, -reach, reach, reach)
                    .toAlignedRect());
       }
     } else {
@@ -173,6 +178,12 @@ class Window::Surface final : public QRasterWindow {
     if (picture_.size() == frame_size_ && !straight_) {
       drawing_with_->PaintChangesInto(picture_.bits(), static_cast<int>(picture_.bytesPerLine()));
       holds_frame_ = true;
+      // Stretched anew only where it changed, unless the store lost what was shown.
+      if (store_kept) {
+        painter.setClipRegion(event->region());
+      } else {
+        update();
+      }
     } else {
       picture_ = QImage(frame_size_, QImage::Format_RGB32);
       drawing_with_->RenderFrameInto(
@@ -215,7 +226,7 @@ Window::~Window() = default;
 void Window::Run(const std::function<void(int)>& frame) { surface_->Run(frame); }
 void Window::Close() { surface_->Stop(); }
 std::vector<InputEvent> Window::TakeInput() { return surface_->TakeInput(); }
-bool Window::Show(DrawList list, Renderer& renderer) { return surface_->Show(std::move(list), renderer); }
+bool Window::Show(DrawList& list, Renderer& renderer) { return surface_->Show(list, renderer); }
 void Window::SetTextField(const std::optional<Rect>& field) { surface_->SetTextField(field); }
 float Window::PixelScale() const {
   return static_cast<float>(surface_->FrameSize().width()) / kDesign.width();

@@ -36,8 +36,9 @@ class Window {
 
   /// What the user did since the last call.
   std::vector<InputEvent> TakeInput();
-  /// Draws the list, unless the window already shows just that. Tells whether it drew.
-  bool Show(DrawList list, Renderer& renderer);
+  /// Draws the list, unless the window already shows just that. Tells whether it drew. The list is left
+  /// empty or as it was, with its room kept for the next frame's.
+  bool Show(DrawList& list, Renderer& renderer);
   /// Where the text field that is being edited stands, in design pixels from the top left, or nothing.
   /// The input method and the on-screen keyboard follow it.
   void SetTextField(const std::optional<Rect>& field);

@@ -24,10 +24,12 @@ FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& 
   std::vector<std::uint8_t> pixels(std::size_t{4} * target.width * target.height);
   bool kept = false;
   platform::DrawList shown;
+  platform::DrawList list;
   const auto draw = [&] {
-    platform::DrawList list = CollectDrawList(App::Root());
+    CollectDrawList(App::Root(), list);
     if (list == shown && AppRenderer().IsSettled()) return;
-    shown = std::move(list);
+    std::swap(shown, list);
+    list.clear();
     if (!AppRenderer().PlanChanges(shown, target, kept).empty())
       AppRenderer().PaintChangesInto(pixels.data(), stride);
     kept = true;

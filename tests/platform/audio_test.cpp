@@ -143,6 +143,51 @@ TEST(OpenAlSpeaker, MixesWithoutGapsAndGoesOnAfterAStall) {
   EXPECT_LT(Level(heard(0.1)), 0.001);
 }
 
+TEST(OpenAlSpeaker, RestsWhileNothingPlaysAndWakesForTheNextSoundFromItsFirstSample) {
+  OpenAlSpeaker speaker(OpenAlSpeaker::Output::kMemory);
+  // Frame by frame, as the app goes.
+  const auto heard = [&](double seconds) {
+    std::vector<float> left;
+    for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+      speaker.Advance(kFrame);
+      for (std::size_t i = 0; i < speaker.LastMix().size(); i += 2)
+        left.push_back(speaker.LastMix()[i] / 32768.0F);
+    }
+    return left;
+  };
+  const AudioClip tone = Tone(0.3, 600);
+  auto voice = speaker.Play(tone, {});
+  const std::vector<float> awake_start = heard(kFrame);
+  EXPECT_GT(Level(awake_start), 0.1);
+  heard(0.3);
+  EXPECT_TRUE(voice->HasEnded());
+  heard(0.3);
+  EXPECT_FALSE(speaker.IsResting());  // A short pause between two sounds keeps it going.
+  heard(0.3);
+  ASSERT_TRUE(speaker.IsResting());
+  EXPECT_EQ(Level(heard(kFrame)), 0);
+
+  // A paused voice leaves it resting, and going on wakes it.
+  const auto paused = speaker.Play(Tone(2, 300), {});
+  paused->SetPaused(true);
+  heard(1);
+  EXPECT_TRUE(speaker.IsResting());
+  paused->SetPaused(false);
+  EXPECT_FALSE(speaker.IsResting());
+  EXPECT_NEAR(Pitch(heard(0.2), kOutputFrequency), 300, 5);
+  paused->SetPaused(true);
+  heard(1);
+  ASSERT_TRUE(speaker.IsResting());
+
+  // The next sound is mixed at once, from its first sample, as on a device that never rested.
+  voice = speaker.Play(tone, {});
+  EXPECT_FALSE(speaker.IsResting());
+  const std::vector<float> woken_start = heard(kFrame);
+  EXPECT_LT(Difference(woken_start, awake_start), 0.001);
+  heard(0.1);
+  EXPECT_NEAR(voice->Position(), 0.1 + kFrame, 0.01);
+}
+
 TEST(Microphone, FillsItsClipAsTimePassesAndStopsWhenThatIsFull) {
   SimulatedMicrophone microphone;
   microphone.Feed(Tone(1, 440, 0.25));

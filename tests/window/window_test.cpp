@@ -56,10 +56,11 @@ TEST(RealWindow, LetterboxesItsPictureAndTakesRealClicksAndText) {
   Window window({.title = "Lyrabee under test"});
   Renderer renderer;
   const DrawList red_corner = {{DrawRect{{0, 0, 960, 540}, Color::Hex(0xFF0000)}}};
+  const auto show = [&](DrawList list) { return window.Show(list, renderer); };
   std::string heard;
   const auto frame = [&] {
     for (const InputEvent& event : window.TakeInput()) heard += Describe(event);
-    return window.Show(red_corner, renderer);
+    return show(red_corner);
   };
   const auto xdotool = [&](std::vector<std::string> words) {
     words.insert(words.begin(), "xdotool");
@@ -85,13 +86,11 @@ TEST(RealWindow, LetterboxesItsPictureAndTakesRealClicksAndText) {
   };
   constexpr std::uint32_t kGreen = 0x00FF00;
   constexpr std::uint32_t kBackground = 0x241A3A;
-  ASSERT_TRUE(RunUntil(
-      window, [&] { return window.Show(with_square(100), renderer), display.PixelAt(75, 535) == kGreen; }));
-  ASSERT_TRUE(RunUntil(
-      window, [&] { return window.Show(with_square(1000), renderer), display.PixelAt(525, 535) == kGreen; }));
+  ASSERT_TRUE(RunUntil(window, [&] { return show(with_square(100)), display.PixelAt(75, 535) == kGreen; }));
+  ASSERT_TRUE(RunUntil(window, [&] { return show(with_square(1000)), display.PixelAt(525, 535) == kGreen; }));
   EXPECT_EQ(display.PixelAt(75, 535), kBackground);
   EXPECT_EQ(display.PixelAt(479, 479), 0xFF0000);
-  EXPECT_FALSE(window.Show(with_square(1000), renderer));
+  EXPECT_FALSE(show(with_square(1000)));
 
   window.SetTextField(Rect{0, 0, 400, 100});
   xdotool({"mousemove", "100", "260", "mousedown", "1", "mousemove", "480", "480", "mouseup", "1", "click",
@@ -120,6 +119,16 @@ TEST(RealWindow, LetterboxesItsPictureAndTakesRealClicksAndText) {
                   static_cast<float>(std::log(2) / std::log(1.1)));
   EXPECT_TRUE(RunUntil(window, [&] { return frame(), heard.size() >= expected.size(); }));
   EXPECT_EQ(heard, expected);
+
+  // Stretched over a window larger than the screen it was made for, a square that moves leaves nothing behind
+  // either, not even where the stretch blends it into its edges.
+  xdotool({"search", "--sync", "--onlyvisible", "--name", "Lyrabee under test", "windowsize", "--sync",
+           "2400", "1350"});
+  ASSERT_TRUE(RunUntil(window, [&] { return show(with_square(100)), display.PixelAt(187, 812) == kGreen; }));
+  ASSERT_TRUE(
+      RunUntil(window, [&] { return show(with_square(1000)), display.PixelAt(1312, 812) == kGreen; }));
+  for (int x = 110; x < 270; ++x) ASSERT_EQ(display.PixelAt(x, 812), kBackground) << x;
+  for (int y = 735; y < 890; ++y) ASSERT_EQ(display.PixelAt(187, y), kBackground) << y;
 }
 
 }  // namespace
