@@ -105,7 +105,6 @@ void AddFaceMarker(Node& screen, Map::Setup& ui) {
   auto pin = marker.Add<Picture>("Pin", "shell/scenes/face-pin")
                  .At(22, 170)
                  .Scaled(0.82)
-                 .Rotated(-6)
                  .With<Sway>({.offset = {2, 7}, .seconds = 1.6});
   ui.ObjFace = marker;
   ui.face = pin.Add<Container_Character_Face>("Face", 112.0F).At(0, 20);
