@@ -106,12 +106,12 @@ Placed<Node> AddWeather(Node& parent, int step) {
 
 void Beacon::SetLit(bool lit) {
   if (lit && !bee_) {
-    GetNode().Attach<Sway>(kit::kPulse);
+    Pulsing().Attach<Sway>(kit::kPulse);
     bee_ = GetNode().Add<Puppet>("Bee", "shell/kit/bee").At(bee_place_).Scaled(0.42).With<Sway>(kit::Bob());
   }
   if (!bee_) return;
   bee_->SetActive(lit);
-  GetNode().Get<Sway>()->SetEnabled(lit);
+  Pulsing().Get<Sway>()->SetEnabled(lit);
 }
 
 MapControls AddMapControls(Node& screen) {
