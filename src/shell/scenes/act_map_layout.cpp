@@ -60,12 +60,13 @@ Container_Act_Button& AddActivity(Node& activities, const Stop& stop) {
   Node& face = kit::FaceOf(button);
   kit::Line(kit::Plate(button, "Plate", 206).At(0, -168), "Caption", stop.caption, kit::BodyText(42), 170)
       .At(0, 3);
+  Picture& icon = kit::PictureOn(face);
   auto& activity = button.Attach<Container_Act_Button>(
-      {.icon = kit::PictureOn(face),
+      {.icon = icon,
        .locked_tint = kit::kStone.base,
        .objClear = face.Add<Picture>("Done", "shell/kit/mark-done").At(76, 70),
        .objLock = face.Add<Picture>("Lock", "shell/kit/mark-locked").At(76, 70),
-       .beacon = button.Attach<Beacon>(Vec2{-120, 104})});
+       .beacon = button.Attach<Beacon>(Vec2{-120, 104}, icon.GetNode())});
   button->SetOnClick({&activity, &Container_Act_Button::OnStartActivity});
   button->touch.on_press = {&activity, &Container_Act_Button::SetPressed, true};
   button->touch.on_release = {&activity, &Container_Act_Button::SetPressed, false};
@@ -105,7 +106,6 @@ void AddFaceMarker(Node& screen, Map::Setup& ui) {
   auto pin = marker.Add<Picture>("Pin", "shell/scenes/face-pin")
                  .At(22, 170)
                  .Scaled(0.82)
-                 .Rotated(-6)
                  .With<Sway>({.offset = {2, 7}, .seconds = 1.6});
   ui.ObjFace = marker;
   ui.face = pin.Add<Container_Character_Face>("Face", 112.0F).At(0, 20);

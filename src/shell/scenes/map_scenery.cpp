@@ -1,5 +1,8 @@
 #include "shell/scenes/map_scenery.h"
 
+#include <fmt/format.h>
+#include <cmath>
+
 #include "shell/kit/boards.h"
 #include "shell/kit/buttons.h"
 #include "shell/kit/scenery.h"
@@ -30,6 +33,38 @@ Placed<UITooltipObject> AddTooltip(Node& screen) {
   kit::Text(balloon, "Words", {}, kit::BodyText(44)).Sized(400, 130).At(48, 6);
   balloon.Attach<StaysOnScreen>();
   return tooltip;
+}
+
+/// A drawing lying at `turns` angles, a whole turn shared out evenly, each on a canvas that holds it at any
+/// angle. A stream of them lies every which way and falls as plain copies: a particle that turns as it falls
+/// is resampled at each step, and the rows it crosses are painted again from side to side.
+std::vector<Art> LyingEveryWay(const std::string& name, int turns) {
+  constexpr std::string_view kViewBox = "viewBox=\"";
+  const platform::VectorImage drawing = LoadDrawing(name);
+  const std::string& svg = drawing.Text();
+  const std::size_t view_box = svg.find(kViewBox);
+  const std::size_t body_end = svg.rfind("</svg>");
+  if (!drawing || view_box == std::string::npos || body_end == std::string::npos) return {Art(name)};
+  // The drawing's own canvas starts at its top left corner.
+  const std::size_t view_box_end = svg.find('"', view_box + kViewBox.size()) + 1;
+  const std::size_t body = svg.find('>', view_box_end) + 1;
+
+  const Vec2 size = drawing.Size();
+  const float side = std::hypot(size.x, size.y);
+  std::vector<Art> arts;
+  for (int turn = 0; turn < turns; ++turn) {
+    const float degrees = 360.0F * static_cast<float>(turn) / static_cast<float>(turns);
+    const std::string turned =
+        svg.substr(0, view_box) +
+        fmt::format(R"(viewBox="{} {} {} {}")", (size.x - side) / 2, (size.y - side) / 2, side, side) +
+        svg.substr(view_box_end, body - view_box_end) +
+        fmt::format(R"svg(<g transform="rotate({} {} {})">)svg", degrees, size.x / 2, size.y / 2) +
+        svg.substr(body, body_end - body) + "</g></svg>";
+    const platform::VectorImage image = platform::VectorImage::FromText(turned);
+    if (!image) return {Art(name)};
+    arts.emplace_back(image, fmt::format("{}@{}", name, degrees));
+  }
+  return arts;
 }
 
 }  // namespace
@@ -84,16 +119,16 @@ Placed<Particles> AddSnow(Node& parent, float width, double seconds) {
 Placed<Node> AddWeather(Node& parent, int step) {
   auto weather = parent.Add("Weather");
   if (step == 1) {
+    constexpr int kPetalTurns = 8;
     weather
-        .Add<Particles>("Petals", {.arts = {"shell/kit/particle-heart"},
+        .Add<Particles>("Petals", {.arts = LyingEveryWay("shell/kit/particle-heart", kPetalTurns),
                                    .tints = {Color::Hex(0xFFB3CE), Color::Hex(0xFFDCE8)},
                                    .rate = 1.6,
                                    .prewarm = true,
                                    .seconds = {9, 13},
                                    .speed = {70, 120},
                                    .degrees = {295, 330},
-                                   .scale = {0.28, 0.42},
-                                   .spin = {-90, 90}})
+                                   .scale = {0.28, 0.42}})
         .Sized(kDesignSize.x, 0)
         .At(-300, kDesignSize.y / 2 + 20);
   } else if (step == 2) {
@@ -106,12 +141,12 @@ Placed<Node> AddWeather(Node& parent, int step) {
 
 void Beacon::SetLit(bool lit) {
   if (lit && !bee_) {
-    GetNode().Attach<Sway>(kit::kPulse);
+    Pulsing().Attach<Sway>(kit::kPulse);
     bee_ = GetNode().Add<Puppet>("Bee", "shell/kit/bee").At(bee_place_).Scaled(0.42).With<Sway>(kit::Bob());
   }
   if (!bee_) return;
   bee_->SetActive(lit);
-  GetNode().Get<Sway>()->SetEnabled(lit);
+  Pulsing().Get<Sway>()->SetEnabled(lit);
 }
 
 MapControls AddMapControls(Node& screen) {

@@ -24,15 +24,19 @@ Placed<Particles> AddSnow(Node& parent, float width, double seconds);
 /// What moves in the air of a step's world: petals, snow or stars.
 Placed<Node> AddWeather(Node& parent, int step);
 
-/// Marks its node as the next thing to touch: it pulses, and a bee hovers at `bee_place` on it.
+/// Marks its node as the next thing to touch: it pulses, and a bee hovers at `bee_place` on it. Only
+/// `pulsing` pulses, if given: a picture alone is less to paint at each step than all that stands on it.
 class Beacon : public Component {
  public:
-  explicit Beacon(Vec2 bee_place) : bee_place_(bee_place) {}
+  explicit Beacon(Vec2 bee_place, Ref<Node> pulsing = nullptr) : bee_place_(bee_place), pulsing_(pulsing) {}
 
   void SetLit(bool lit);
 
  private:
+  Node& Pulsing() const { return pulsing_ ? *pulsing_ : GetNode(); }
+
   Vec2 bee_place_;
+  Ref<Node> pulsing_;
   Ref<Node> bee_;
 };
 
