@@ -101,26 +101,9 @@ void Puppet::OnUpdate() {
 }
 
 void Puppet::OnLateUpdate() {
-  const bool idles = Idles();
-  if (!idles || shown_.size() != rig_.parts.size() || IsPuppetStepFrame()) {
-    Shown now = PoseToShow();
-    bool seen = !idles || shown_.size() != now.size();
-    if (!seen) {
-      KeepToSizeSteps(now);
-      const Affine to_screen = kScreenFromWorld * GetNode().WorldTransform() * kYDown;
-      const Rect canvas = Rect::Between({}, rig_.canvas);
-      for (std::size_t i = 0; i < now.size() && !seen; ++i) {
-        const bool shows = now[i].Determinant() != 0;
-        seen = shows != (shown_[i].Determinant() != 0) ||
-               (shows && PixelsMoved(to_screen * shown_[i], to_screen * now[i], canvas) >= kLeastSeenMove);
-      }
-    } else if (idles) {
-      KeepToSizeSteps(now);
-    }
-    if (seen) shown_ = std::move(now);
-  }
-
+  if (!Idles() || shown_.size() != rig_.parts.size() || IsPuppetStepFrame()) pose_due_ = true;
   if (anchors_.empty()) return;
+  UpdateShown();
   const Sample sample = CurrentPose();
   for (const auto& [anchor, part] : anchors_) {
     const int index = rig_.IndexOf(part);
@@ -134,6 +117,27 @@ void Puppet::OnLateUpdate() {
     anchor->SetRotation(-Degrees(std::atan2(transform.b, transform.a)));
     anchor->SetScale({std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d)});
   }
+}
+
+void Puppet::UpdateShown() const {
+  if (!pose_due_ && shown_.size() == rig_.parts.size()) return;
+  pose_due_ = false;
+  const bool idles = Idles();
+  Shown now = PoseToShow();
+  bool seen = !idles || shown_.size() != now.size();
+  if (!seen) {
+    KeepToSizeSteps(now);
+    const Affine to_screen = kScreenFromWorld * GetNode().WorldTransform() * kYDown;
+    const Rect canvas = Rect::Between({}, rig_.canvas);
+    for (std::size_t i = 0; i < now.size() && !seen; ++i) {
+      const bool shows = now[i].Determinant() != 0;
+      seen = shows != (shown_[i].Determinant() != 0) ||
+             (shows && PixelsMoved(to_screen * shown_[i], to_screen * now[i], canvas) >= kLeastSeenMove);
+    }
+  } else if (idles) {
+    KeepToSizeSteps(now);
+  }
+  if (seen) shown_ = std::move(now);
 }
 
 Puppet::Sample Puppet::CurrentPose() const {
@@ -237,12 +241,9 @@ void Puppet::KeepToSizeSteps(Shown& pose) const {
 }
 
 void Puppet::Draw(Canvas& canvas, Color tint) const {
-  // Drawn before its first update, or since the drawing changed, it shows the pose as it stands.
-  Shown now;
-  const Shown* shown = &shown_;
-  if (shown_.size() != rig_.parts.size()) shown = &(now = PoseToShow());
-  for (std::size_t i = 0; i < shown->size(); ++i) {
-    const Affine& transform = (*shown)[i];
+  UpdateShown();
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    const Affine& transform = shown_[i];
     if (transform.Determinant() == 0) continue;
     canvas.Draw(
         platform::DrawPicture{

@@ -66,6 +66,9 @@ class Puppet : public Animator {
 
   Sample CurrentPose() const;
   Shown PoseToShow() const;
+  /// Takes the pose to show when one is due: on drawing, or in the frame's late update for a puppet that
+  /// carries things on its parts. A frame that is not drawn then costs nothing to pose.
+  void UpdateShown() const;
   /// Whether the pose being played is idle motion.
   bool Idles() const;
   /// Gives each part of an idle pose a size on the screen in whole steps.
@@ -83,7 +86,10 @@ class Puppet : public Animator {
   std::vector<std::string> left_out_;
   std::vector<std::pair<Ref<Node>, std::string>> anchors_;
   Ref<Graphic> figure_;
-  Shown shown_;
+  // What is drawn, and whether it is to be taken anew; both kept up by drawing, which sees the puppet as
+  // const.
+  mutable Shown shown_;
+  mutable bool pose_due_ = true;
   float until_blink_ = 0;
 };
 
