@@ -16,9 +16,15 @@ namespace {
 /// When more than this share of the target changes, the whole is painted: it costs hardly more, and a
 /// region of many pieces also costs something to paint through.
 constexpr double kWholeShare = 0.7;
-/// The first steps that stay the same in most of this many frames are kept painted, so that a change above
-/// them does not paint them again.
+/// The first steps that stay the same in a quarter of this many frames are kept painted, so that a change
+/// above them does not paint them again. A change among them paints them anew only where it is, which costs
+/// one copy of its pixels more than painting it without them; a run too short would paint all the steps
+/// above it again in every change.
 constexpr std::size_t kSteadyFrames = 30;
+constexpr std::size_t kSteadyRank = kSteadyFrames * 3 / 4;
+/// A run whose end moves by no more than this many steps is kept: a change costs a few steps more or less
+/// either way, and painting the run afresh costs a whole frame.
+constexpr std::size_t kEndSlack = 4;
 /// A backdrop of fewer steps would save nothing over painting them.
 constexpr std::size_t kFewestKept = 2;
 
@@ -89,6 +95,7 @@ struct Renderer::State {
     const RenderTarget& target = planned->target;
     QImage image(pixels, target.width, target.height, stride, QImage::Format_RGB32);
     const BackdropChange renew = UpdateBackdrop(planned->plan, target);
+    painted_area = AreaOf(planned->changed) + (renew.steps != nullptr ? AreaOf(renew.area) : 0);
     Paint(planned->plan, ToQt(target.background), image, planned->changed,
           backdrop ? &backdrop->painted : nullptr, renew);
     painted = PaintedFrame(std::move(planned->plan));
@@ -97,9 +104,14 @@ struct Renderer::State {
     EndFrame();
   }
 
-  /// Forgets the backdrop when its end falls inside a clip of the plan, and notes how many first steps the
-  /// frame shares with the last one painted.
+  /// Follows the backdrop's end when steps have come or gone below it, and forgets the backdrop when its
+  /// end falls inside a clip of the plan; notes how many first steps the frame shares with the last one
+  /// painted.
   void KeepBackdrop(const PaintPlan& plan, const RenderTarget& target, std::size_t same_as_last) {
+    if (backdrop && backdrop->target == target) {
+      if (const std::optional<std::size_t> end = EndOfKept(backdrop->steps.Plan(), plan))
+        backdrop->painted.end = *end;
+    }
     if (backdrop &&
         !(backdrop->target == target && OutsideClips(plan, backdrop->painted.end) == backdrop->painted.end)) {
       backdrop.reset();
@@ -116,12 +128,15 @@ struct Renderer::State {
     std::size_t steady = 0;
     if (frames_noted >= kSteadyFrames) {
       std::array<std::size_t, kSteadyFrames> same = recent_same;
-      std::nth_element(same.begin(), same.begin() + kSteadyFrames / 2, same.end());
-      steady = OutsideClips(plan, same[kSteadyFrames / 2]);
+      std::nth_element(same.begin(), same.begin() + kSteadyRank, same.end());
+      steady = OutsideClips(plan, same[kSteadyRank]);
     }
+    const auto moved = [&] {
+      const std::size_t end = backdrop->painted.end;
+      return std::max(steady, end) - std::min(steady, end) > kEndSlack && frames_kept >= kSteadyFrames;
+    };
     // A backdrop of every step would only be copied where nothing changes.
-    if (steady >= kFewestKept && steady < plan.size() &&
-        (!backdrop || (steady != backdrop->painted.end && frames_kept >= kSteadyFrames))) {
+    if (steady >= kFewestKept && steady < plan.size() && (!backdrop || moved())) {
       const QSize size(target.width, target.height);
       QImage pixels = backdrop && backdrop->painted.pixels.size() == size
                           ? std::move(backdrop->painted.pixels)
@@ -194,6 +209,7 @@ struct Renderer::State {
   std::size_t frames_noted = 0;
   /// Since the backdrop was made.
   std::size_t frames_kept = 0;
+  std::int64_t painted_area = 0;
 };
 
 Renderer::Renderer(std::size_t cache_bytes, Pace pace) : state_(std::make_unique<State>(cache_bytes, pace)) {}
@@ -230,5 +246,6 @@ bool Renderer::IsSettled() const { return state_->cache.IsSettled(); }
 std::size_t Renderer::CachedBytes() const { return state_->cache.Bytes(); }
 std::size_t Renderer::RasterizedCount() const { return state_->cache.RasterizedCount(); }
 std::size_t Renderer::FrameRasterizedCount() const { return state_->cache.FrameRasterizedCount(); }
+std::int64_t Renderer::PaintedArea() const { return state_->painted_area; }
 
 }  // namespace lyrabee::platform

@@ -79,6 +79,9 @@ class Renderer {
   std::size_t RasterizedCount() const;
   /// How many of them the last frame waited for.
   std::size_t FrameRasterizedCount() const;
+  /// How many pixels the last `PaintChangesInto` painted afresh, those of what it keeps painted below the
+  /// motion included: the work that a frame of a screen nobody touches costs.
+  std::int64_t PaintedArea() const;
 
  private:
   struct State;

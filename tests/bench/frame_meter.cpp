@@ -25,13 +25,16 @@ FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& 
   bool kept = false;
   platform::DrawList shown;
   platform::DrawList list;
+  FrameTimings frames;
   const auto draw = [&] {
     CollectDrawList(App::Root(), list);
     if (list == shown && AppRenderer().IsSettled()) return;
     std::swap(shown, list);
     list.clear();
-    if (!AppRenderer().PlanChanges(shown, target, kept).empty())
+    if (!AppRenderer().PlanChanges(shown, target, kept).empty()) {
       AppRenderer().PaintChangesInto(pixels.data(), stride);
+      frames.painted += AppRenderer().PaintedArea();
+    }
     kept = true;
   };
   // As the window does after each frame.
@@ -40,8 +43,8 @@ FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& 
     DrawAhead();
   };
   frame();  // A window would have been showing the screen already.
+  frames.painted = 0;
 
-  FrameTimings frames;
   const auto watch = driver.EachFrame([&] {
     const double step = driver.LastStepMilliseconds();
     const double drawn = Milliseconds(frame);

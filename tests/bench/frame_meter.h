@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,6 +25,8 @@ struct FrameTimings : Timings {
   /// The most pictures and texts that one frame waited to have rasterised: what a frame costs for things
   /// that come on for the first time, which the machine's load does not move.
   std::size_t most_rasterized = 0;
+  /// Pixels painted afresh over all the frames: the drawing's work, which the load does not move either.
+  std::int64_t painted = 0;
 };
 FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& play);
 

@@ -188,6 +188,41 @@ TEST(Repaint, StartsFromWhatStaysStillBelowTheMotionAndStaysExactWhenItChanges) 
   }
 }
 
+TEST(Repaint, KeepsWhatStaysStillBelowTheMotionWhileSmallThingsComeAndGoAmongIt) {
+  // As on a map: sparks low in the picture come and go on every second frame, and a character high above
+  // them moves on the frames between.
+  const Scene scene;
+  const VectorImage hill = Svg("<path d='M0 100Q50 0 100 100z' fill='#4A3'/>");
+  const auto at = [&](int frame) {
+    const auto t = static_cast<float>(frame / 2);
+    DrawList list{{DrawPicture{scene.drawn_backdrop, {0, 0, 320, 240}}}};
+    const int sparks = 6 + (frame / 6) % 4;
+    for (int spark = 0; spark < sparks; ++spark) {
+      list.push_back({DrawRect{{20.0F + 30 * spark, 15 + std::fmod(t + 5.0F * spark, 20.0F), 4, 4},
+                               Color{1, 1, 0.6F, 1}}});
+    }
+    for (int layer = 0; layer < 4; ++layer) {
+      list.push_back({DrawPicture{hill, {20.0F + 60 * layer, 110, 140, 100}}});
+    }
+    list.push_back(
+        {DrawPicture{scene.ball, {150, 120.0F + static_cast<float>((frame + 1) / 2 % 8), 60, 60}}});
+    return list;
+  };
+  Renderer partly(0, Renderer::Pace::kPatient);
+  Renderer whole(0, Renderer::Pace::kPatient);
+  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
+  std::int64_t most = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    const DrawList list = at(frame);
+    partly.PlanChanges(list, kTarget, frame > 0);
+    partly.PaintChangesInto(kept.data(), kStride);
+    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, kTarget))) << "frame " << frame;
+    if (frame >= 60) most = std::max(most, partly.PaintedArea());
+  }
+  // The ball's old and new place, and the sparks: neither a hill nor the whole picture again.
+  EXPECT_LE(most, 2 * 60 * 62) << "a frame paints what moved, not what stayed still below it";
+}
+
 TEST(Repaint, ALongRunOfChangesLeavesWhatFollowsItAlone) {
   // Sparks that all move, as a particle spray's do, and a large still board in front of them.
   const auto at = [](float shift) {

@@ -174,6 +174,20 @@ std::size_t SameSteps(const PaintPlan& before, const PaintPlan& now) {
   return OutsideClips(now, alike);
 }
 
+std::optional<std::size_t> EndOfKept(const PaintPlan& kept, const PaintPlan& now) {
+  if (kept.empty()) return std::nullopt;
+  const PaintStep& last = kept.back();
+  const std::size_t end = kept.size();
+  // The nearest first, on either side; a clip's steps are never the last of a run outside clips.
+  for (std::size_t away = 0; away <= kLookAhead; ++away) {
+    for (const std::size_t candidate : {end + away, end - std::min(away, end)}) {
+      if (candidate == 0 || candidate > now.size() || !Same(now[candidate - 1], last)) continue;
+      if (OutsideClips(now, candidate) == candidate) return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
 std::size_t OutsideClips(const PaintPlan& plan, std::size_t index) {
   std::size_t outside = 0;
   for (std::size_t step = 0; step < plan.size() && Next(plan, step) <= index; step = Next(plan, step)) {

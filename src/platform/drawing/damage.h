@@ -3,6 +3,7 @@
 #include <QRegion>
 #include <deque>
 #include <limits>
+#include <optional>
 
 #include "platform/drawing/paint_plan.h"
 
@@ -37,6 +38,11 @@ QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now,
 /// How many of the first steps of `now` are painted just as in `before`, with whatever each clip among them
 /// holds: an index of `now` outside any clip.
 std::size_t SameSteps(const PaintPlan& before, const PaintPlan& now);
+
+/// Where the run of first steps `kept` ends in `now`, when steps have come or gone among them: the index
+/// after the step of `now`, near `kept.size()` and outside any clip, that is painted as the last of `kept`
+/// was. None when that step has changed or gone.
+std::optional<std::size_t> EndOfKept(const PaintPlan& kept, const PaintPlan& now);
 
 /// The last index up to `index` that lies outside any clip.
 std::size_t OutsideClips(const PaintPlan& plan, std::size_t index);
