@@ -57,6 +57,27 @@ FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& 
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+Rows IdleRows(driver::Driver& driver, const std::string& name, double seconds) {
+  /// Of a core.
+  constexpr double kStillScreenShare = 2;
+  constexpr double kMegapixel = 1e6;
+  // A screen that has just come in shows its large pictures soft at first, while their sharp rasters are
+  // made behind the frames, and a change that meets a stretched picture repaints its rows from side to
+  // side. In a window that lasts a few frames; here, where frames pass as fast as they are made, it would
+  // last seconds.
+  constexpr double kComingIn = 3;
+  MeasureFrames(driver, [&] { driver.Wait(kComingIn); });
+  const double before = ProcessorSeconds();
+  const FrameTimings frames = MeasureFrames(driver, [&] { driver.Wait(seconds); });
+  const double used = ProcessorSeconds() - before;
+  Rows rows = FrameRows(name, frames);
+  rows.push_back({name + ": processor time of its frames while nobody touches it", used / seconds * 100,
+                  "% core", kStillScreenShare});
+  rows.push_back({name + ": pixels painted a second while nobody touches it",
+                  static_cast<double>(frames.painted) / seconds / kMegapixel, "M", std::nullopt});
+  return rows;
+}
+
 Rows FrameRows(const std::string& name, const FrameTimings& frames, double limit) {
   return {{name + ": 99% of frames within", frames.Percentile(99), "ms", limit},
           {name + ": slowest frame", frames.Worst(), "ms", kSlowestFrame},

@@ -13,9 +13,6 @@ using State = Container_Main_State;
 
 constexpr double kLongestStall = 150;
 constexpr double kIdleSeconds = 5;
-/// Of a core, for a screen that nobody touches.
-constexpr double kStillScreenShare = 2;
-constexpr double kMegapixel = 1e6;
 
 const Area kMaps("maps", [] {
   return WithDriver([](driver::Driver& app) {
@@ -33,16 +30,8 @@ const Area kMaps("maps", [] {
     const auto watch = [&](const std::string& name, const std::function<void()>& play) {
       for (const Row& row : FrameRows(name, MeasureFrames(app, play))) rows.push_back(row);
     };
-    // Its idle motion goes on, but only what moves is painted.
     const auto idle = [&](const std::string& name) {
-      const double before = ProcessorSeconds();
-      const FrameTimings frames = MeasureFrames(app, [&] { app.Wait(kIdleSeconds); });
-      const double used = ProcessorSeconds() - before;
-      for (const Row& row : FrameRows(name, frames)) rows.push_back(row);
-      rows.push_back({name + ": processor time of its frames while nobody touches it",
-                      used / kIdleSeconds * 100, "% core", kStillScreenShare});
-      rows.push_back({name + ": pixels painted a second while nobody touches it",
-                      static_cast<double>(frames.painted) / kIdleSeconds / kMegapixel, "M", std::nullopt});
+      for (const Row& row : IdleRows(app, name, kIdleSeconds)) rows.push_back(row);
     };
 
     OpenLesson(app, 1, 1, 1);

@@ -11,6 +11,7 @@ namespace lyrabee::bench {
 namespace {
 
 constexpr double kLongestStall = 150;
+constexpr double kIdleSeconds = 5;
 
 const Area kSignIn("signin", [] {
   return WithDriver([](driver::Driver& app) {
@@ -33,6 +34,12 @@ const Area kSignIn("signin", [] {
       });
     };
 
+    // The first of the pages that a new user sees, once the question whether the app may send messages has
+    // come up over it.
+    app.Until(driver::Target::Text("Allow"));
+    app.Wait(1);
+    for (const Row& row : IdleRows(app, "the first page with its question", kIdleSeconds))
+      rows.push_back(row);
     EnterAsGuest(app);
     open(GLOBAL::SCENE_LOGIN, "the sign-in scene");
     watch("sign-in", [&] { app.Wait(4); });

@@ -28,7 +28,7 @@ Placed<Button> AddWorld(Node& screen, int step) {
   const std::string number = std::to_string(step);
   auto world = kit::BareButton(screen, "Step" + number, {560, 600})
                    .At(kPlaces.at(step - 1))
-                   .With<Sway>({.offset = {0, 7}, .seconds = 4.5, .phase = step * 0.3});
+                   .With<Sway>({.offset = {0, 4}, .seconds = 6, .phase = step * 0.3});
   Node& face = kit::FaceOf(world);
   face.Add<Picture>("Island", "shell/scenes/world-" + number);
   AddStepRibbon(face, step).At(0, -200).Scaled(0.66);
