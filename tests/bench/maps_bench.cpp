@@ -50,12 +50,15 @@ const Area kMaps("maps", [] {
     }
     open("the activity map", State::ActMap, {.step = 1, .lesson = 1});
     idle("activity map");
+    // Nothing on these moves once they are in.
     open("the score board", State::ScoreBoard, {.step = 1, .lesson = 1});
+    idle("score board");
     open("the story shelf", State::StoryBook);
-    // Nothing on it moves once it is in.
     idle("story shelf");
     open("the song gallery", State::SongFolios);
+    idle("song gallery");
     open("the settings", State::Setting);
+    idle("settings");
     open("the post box", State::Post);
     open("the ranking", State::Rank);
 
