@@ -281,7 +281,9 @@ void RasterCache::Want(const Key& key, const RasterSource& source, const Raster&
   plain.tint = kUntinted;
   if (found == wanted_.end()) {
     wanted_.push_back({key, source, std::move(plain), frame_, shown});
+    wanted_sorted_ = false;
   } else if (shown || !found->shown) {
+    wanted_sorted_ = wanted_sorted_ && found->shown == shown && IsLike(found->like, plain);
     *found = {key, source, std::move(plain), frame_, shown};
   }
 }
@@ -350,9 +352,12 @@ void RasterCache::Prefetch(const RasterSource& source, const QTransform& placeme
 void RasterCache::StartPrefetches() {
   Collect();  // which makes room
   const auto pixels = [](QSize size) { return std::size_t(size.width()) * size.height(); };
-  std::stable_sort(wanted_.begin(), wanted_.end(), [&](const Wanted& a, const Wanted& b) {
-    return a.shown != b.shown ? a.shown : pixels(a.like.size) > pixels(b.like.size);
-  });
+  // Most frames ask for nothing new, and what is asked for is kept in order as it goes.
+  if (!std::exchange(wanted_sorted_, true)) {
+    std::stable_sort(wanted_.begin(), wanted_.end(), [&](const Wanted& a, const Wanted& b) {
+      return a.shown != b.shown ? a.shown : pixels(a.like.size) > pixels(b.like.size);
+    });
+  }
   std::size_t planned = bytes_;
   for (const Prefetched& job : prefetched_) planned += pixels(job.raster->size) * sizeof(QRgb);
   std::erase_if(wanted_, [&](Wanted& wanted) {

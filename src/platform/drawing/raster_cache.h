@@ -150,6 +150,8 @@ class RasterCache {
     bool shown;
   };
   std::vector<Wanted> wanted_;
+  /// Whether `wanted_` is in the order in which it is started: what is shown first, then the largest.
+  bool wanted_sorted_ = true;
   bool made_new_ = false;
   std::vector<NewRaster> new_rasters_;
   std::vector<NewTint> new_tints_;
