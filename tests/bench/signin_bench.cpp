@@ -43,6 +43,7 @@ const Area kSignIn("signin", [] {
     EnterAsGuest(app);
     open(GLOBAL::SCENE_LOGIN, "the sign-in scene");
     watch("sign-in", [&] { app.Wait(4); });
+    for (const Row& row : IdleRows(app, "sign-in", kIdleSeconds)) rows.push_back(row);
     watch("a panel dropping in", [&] { tap("SignUp", 1.2); });
     watch("typing a hard address", [&] {
       tap("EmailCheck/Email", 0);
