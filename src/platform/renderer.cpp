@@ -16,15 +16,20 @@ namespace {
 /// When more than this share of the target changes, the whole is painted: it costs hardly more, and a
 /// region of many pieces also costs something to paint through.
 constexpr double kWholeShare = 0.7;
-/// The first steps that stay the same in a quarter of this many frames are kept painted, so that a change
+/// The first steps that stay the same in half of this many frames are kept painted, so that a change
 /// above them does not paint them again. A change among them paints them anew only where it is, which costs
 /// one copy of its pixels more than painting it without them; a run too short would paint all the steps
 /// above it again in every change.
 constexpr std::size_t kSteadyFrames = 30;
-constexpr std::size_t kSteadyRank = kSteadyFrames * 3 / 4;
+constexpr std::size_t kSteadyRank = kSteadyFrames / 2;
 /// A run whose end moves by no more than this many steps is kept: a change costs a few steps more or less
 /// either way, and painting the run afresh costs a whole frame.
 constexpr std::size_t kEndSlack = 4;
+/// A backdrop that had to give up steps because they moved again, as a puppet that pauses between its
+/// loops does, waits this many times as long before it takes in steps again, up to a number of frames.
+constexpr std::size_t kGrowWaitFactor = 4;
+constexpr std::size_t kFirstGrowWait = kSteadyFrames * 4;
+constexpr std::size_t kLongestGrowWait = kSteadyFrames * 64;
 /// A backdrop of fewer steps would save nothing over painting them.
 constexpr std::size_t kFewestKept = 2;
 
@@ -79,7 +84,11 @@ struct Renderer::State {
     QRegion changed = continues ? ChangedArea(painted, plan, most) : whole;
     // Only frames that change something tell what stays still under the changes.
     if (!changed.isEmpty()) KeepBackdrop(plan, target, continues ? SameSteps(painted.Plan(), plan) : 0);
-    if (AreaOf(changed) > most) changed = whole;
+    if (AreaOf(changed) > most) {
+      changed = whole;
+      // Most likely another screen, whose steps have not paused yet.
+      grow_wait = kFirstGrowWait;
+    }
     std::vector<PixelRect> rects;
     for (const QRect& rect : changed) rects.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
     if (changed.isEmpty()) {
@@ -133,7 +142,8 @@ struct Renderer::State {
     }
     const auto moved = [&] {
       const std::size_t end = backdrop->painted.end;
-      return std::max(steady, end) - std::min(steady, end) > kEndSlack && frames_kept >= kSteadyFrames;
+      return std::max(steady, end) - std::min(steady, end) > kEndSlack &&
+             frames_kept >= (steady > end ? grow_wait : kSteadyFrames);
     };
     // A backdrop of every step would only be copied where nothing changes.
     if (steady >= kFewestKept && steady < plan.size() && (!backdrop || moved())) {
@@ -141,6 +151,8 @@ struct Renderer::State {
       QImage pixels = backdrop && backdrop->painted.pixels.size() == size
                           ? std::move(backdrop->painted.pixels)
                           : QImage(size, QImage::Format_RGB32);
+      if (backdrop && steady < backdrop->painted.end)
+        grow_wait = std::min(grow_wait * kGrowWaitFactor, kLongestGrowWait);
       PaintedFrame steps(PaintPlan(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(steady)));
       const QRegion all(pixels.rect());
       backdrop = {.painted = {std::move(pixels), steady}, .steps = std::move(steps), .target = target};
@@ -209,6 +221,8 @@ struct Renderer::State {
   std::size_t frames_noted = 0;
   /// Since the backdrop was made.
   std::size_t frames_kept = 0;
+  /// How many frames a backdrop is kept before it may take in more steps.
+  std::size_t grow_wait = kFirstGrowWait;
   std::int64_t painted_area = 0;
 };
 

@@ -223,6 +223,37 @@ TEST(Repaint, KeepsWhatStaysStillBelowTheMotionWhileSmallThingsComeAndGoAmongIt)
   EXPECT_LE(most, 2 * 60 * 62) << "a frame paints what moved, not what stayed still below it";
 }
 
+TEST(Repaint, ACharacterThatPausesBetweenItsLoopsIsNotTakenIntoTheBackdropAtEveryPause) {
+  // As on the sign-in screen: a character of many parts waves for a while and then rests, again and again,
+  // while a bee bobs in every frame far from it.
+  const Scene scene;
+  const auto at = [&](int frame) {
+    const bool waves = frame % 80 < 30;
+    const float lift = waves ? static_cast<float>(frame % 3) : 0;
+    DrawList list{{DrawPicture{scene.drawn_backdrop, {0, 0, 320, 240}}},
+                  {DrawRect{{0, 200, 320, 40}, Color{0.3F, 0.6F, 0.2F, 1}}}};
+    for (int part = 0; part < 8; ++part) {
+      list.push_back({DrawRect{{20.0F + 8 * part, 120 - lift * part, 8, 60}, Color{0.9F, 0.9F, 0.95F, 1}}});
+    }
+    list.push_back({DrawPicture{scene.ball, {250, 20.0F + static_cast<float>(frame % 4), 30, 30}}});
+    return list;
+  };
+  Renderer partly(0, Renderer::Pace::kPatient);
+  Renderer whole(0, Renderer::Pace::kPatient);
+  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
+  int renewed = 0;
+  for (int frame = 0; frame < 800; ++frame) {
+    const DrawList list = at(frame);
+    partly.PlanChanges(list, kTarget, frame > 0);
+    partly.PaintChangesInto(kept.data(), kStride);
+    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, kTarget))) << "frame " << frame;
+    if (frame > 0 && partly.PaintedArea() >= kTarget.width * kTarget.height) ++renewed;
+  }
+  // Each time the backdrop takes the character in or lets it go, all of it is painted again.
+  // Taken in and let go at every pause, it would be painted twenty times.
+  EXPECT_LE(renewed, 6) << "a backdrop that had to let go of what moved waits longer to take it in again";
+}
+
 TEST(Repaint, ALongRunOfChangesLeavesWhatFollowsItAlone) {
   // Sparks that all move, as a particle spray's do, and a large still board in front of them.
   const auto at = [](float shift) {
