@@ -35,7 +35,7 @@ LoginForm AddLoginForm(Node& panels, std::string name) {
       .Add<Puppet>("Bee", "shell/kit/bee")
       .Scaled(0.5);
   kit::Shadow(panel, 220).At(-270, -350);
-  kit::Child(panel, "Friend", "Celebrate").At(-270, -350).Scaled(0.6).Mirrored();
+  kit::Child(panel, "Friend", "Happy").At(-270, -350).Scaled(0.6).Mirrored();
 
   auto board = kit::Board(panel, "Board", {740, 1000}).At(550, 0);
   auto email = kit::TextField(board, "Email",
