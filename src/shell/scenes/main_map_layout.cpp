@@ -26,9 +26,7 @@ void AddSky(Node& screen) {
 Placed<Button> AddWorld(Node& screen, int step) {
   constexpr std::array<Vec2, GLOBAL::MAX_STEP_COUNT> kPlaces{{{-630, 0}, {5, 65}, {635, 0}}};
   const std::string number = std::to_string(step);
-  auto world = kit::BareButton(screen, "Step" + number, {560, 600})
-                   .At(kPlaces.at(step - 1))
-                   .With<Sway>({.offset = {0, 4}, .seconds = 6, .phase = step * 0.3});
+  auto world = kit::BareButton(screen, "Step" + number, {560, 600}).At(kPlaces.at(step - 1));
   Node& face = kit::FaceOf(world);
   face.Add<Picture>("Island", "shell/scenes/world-" + number);
   AddStepRibbon(face, step).At(0, -200).Scaled(0.66);
