@@ -64,9 +64,10 @@ const Area kApp("app", [] {
   const double before = ProcessorSeconds(*app);
   std::this_thread::sleep_for(kWatchTime);
   const double share = (ProcessorSeconds(*app) - before) / kWatchTime.count();
-  return Rows{{"start to first picture, on a new data folder, median", starts.Median(), "ms", 400},
-              {"processor time on the sign-in screen, untouched for 10 s", share * 100, "% core", 2},
-              {"peak memory by then", ProcessFact(*app, "status", "VmHWM:") / 1024, "MB", 150}};
+  return Rows{
+      {"start to first picture, on a new data folder, median", starts.Median(), "ms", 400},
+      {"processor time on the first page, with its question, untouched for 10 s", share * 100, "% core", 2},
+      {"peak memory by then", ProcessFact(*app, "status", "VmHWM:") / 1024, "MB", 150}};
 });
 
 }  // namespace
