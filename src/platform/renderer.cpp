@@ -81,20 +81,30 @@ struct Renderer::State {
     const QRect whole(0, 0, target.width, target.height);
     const auto most = static_cast<qint64>(kWholeShare * whole.width() * whole.height());
     const bool continues = kept && painted_on && *painted_on == target;
-    QRegion changed = continues ? ChangedArea(painted, plan, most) : whole;
+    FollowBackdrop(plan, target);
+    // What the backdrop holds is copied, not painted again, wherever the frame changes.
+    const std::size_t kept_end = continues && backdrop ? backdrop->painted.end : 0;
+    QRegion changed = continues ? ChangedArea(painted, plan, most, kept_end) : whole;
     // Only frames that change something tell what stays still under the changes.
-    if (!changed.isEmpty()) KeepBackdrop(plan, target, continues ? SameSteps(painted.Plan(), plan) : 0);
+    std::optional<std::size_t> new_backdrop;
+    if (!changed.isEmpty()) {
+      NoteSteady(continues ? SameSteps(painted.Plan(), plan) : 0);
+      new_backdrop = NewBackdropEnd(plan);
+    }
     if (AreaOf(changed) > most) {
       changed = whole;
       // Most likely another screen, whose steps have not paused yet.
       grow_wait = kFirstGrowWait;
     }
+    // A backdrop made anew that ends lower leaves steps to be painted again that the changes were not
+    // widened for; that is rare, and it paints a whole backdrop anyway.
+    if (new_backdrop && *new_backdrop < kept_end) changed = whole;
     std::vector<PixelRect> rects;
     for (const QRect& rect : changed) rects.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
     if (changed.isEmpty()) {
       EndFrame();
     } else {
-      planned = {std::move(plan), std::move(changed), target};
+      planned = {std::move(plan), std::move(changed), target, new_backdrop};
     }
     return rects;
   }
@@ -103,7 +113,7 @@ struct Renderer::State {
     if (!planned) return;
     const RenderTarget& target = planned->target;
     QImage image(pixels, target.width, target.height, stride, QImage::Format_RGB32);
-    const BackdropChange renew = UpdateBackdrop(planned->plan, target);
+    const BackdropChange renew = UpdateBackdrop(planned->plan, target, planned->new_backdrop);
     painted_area = AreaOf(planned->changed) + (renew.steps != nullptr ? AreaOf(renew.area) : 0);
     Paint(planned->plan, ToQt(target.background), image, planned->changed,
           backdrop ? &backdrop->painted : nullptr, renew);
@@ -114,9 +124,8 @@ struct Renderer::State {
   }
 
   /// Follows the backdrop's end when steps have come or gone below it, and forgets the backdrop when its
-  /// end falls inside a clip of the plan; notes how many first steps the frame shares with the last one
-  /// painted.
-  void KeepBackdrop(const PaintPlan& plan, const RenderTarget& target, std::size_t same_as_last) {
+  /// end falls inside a clip of the plan or it was painted for another target.
+  void FollowBackdrop(const PaintPlan& plan, const RenderTarget& target) {
     if (backdrop && backdrop->target == target) {
       if (const std::optional<std::size_t> end = EndOfKept(backdrop->steps.Plan(), plan))
         backdrop->painted.end = *end;
@@ -125,37 +134,46 @@ struct Renderer::State {
         !(backdrop->target == target && OutsideClips(plan, backdrop->painted.end) == backdrop->painted.end)) {
       backdrop.reset();
     }
+  }
+
+  /// Notes how many first steps a frame that changed shares with the last one painted.
+  void NoteSteady(std::size_t same_as_last) {
     recent_same[frames_noted++ % kSteadyFrames] = same_as_last;
     ++frames_kept;
   }
 
-  /// Makes the backdrop anew where most recent frames changed nothing below another step than its end, and
-  /// otherwise finds what changed in it, as the target's changes are found: the plan's first steps up to
-  /// its end, whatever was inserted or removed among them. Returns what is to be painted on it, which the
-  /// frame's own painting does on the way.
-  BackdropChange UpdateBackdrop(const PaintPlan& plan, const RenderTarget& target) {
-    std::size_t steady = 0;
-    if (frames_noted >= kSteadyFrames) {
-      std::array<std::size_t, kSteadyFrames> same = recent_same;
-      std::nth_element(same.begin(), same.begin() + kSteadyRank, same.end());
-      steady = OutsideClips(plan, same[kSteadyRank]);
-    }
+  /// Where a backdrop is to be made anew: where most recent frames changed nothing below another step than
+  /// its end.
+  std::optional<std::size_t> NewBackdropEnd(const PaintPlan& plan) const {
+    if (frames_noted < kSteadyFrames) return std::nullopt;
+    std::array<std::size_t, kSteadyFrames> same = recent_same;
+    std::nth_element(same.begin(), same.begin() + kSteadyRank, same.end());
+    const std::size_t steady = OutsideClips(plan, same[kSteadyRank]);
     const auto moved = [&] {
       const std::size_t end = backdrop->painted.end;
       return std::max(steady, end) - std::min(steady, end) > kEndSlack &&
              frames_kept >= (steady > end ? grow_wait : kSteadyFrames);
     };
     // A backdrop of every step would only be copied where nothing changes.
-    if (steady >= kFewestKept && steady < plan.size() && (!backdrop || moved())) {
+    if (steady >= kFewestKept && steady < plan.size() && (!backdrop || moved())) return steady;
+    return std::nullopt;
+  }
+
+  /// Makes the backdrop anew when `steady` is given, and otherwise finds what changed in it, as the target's
+  /// changes are found: the plan's first steps up to its end, whatever was inserted or removed among them.
+  /// Returns what is to be painted on it, which the frame's own painting does on the way.
+  BackdropChange UpdateBackdrop(const PaintPlan& plan, const RenderTarget& target,
+                                std::optional<std::size_t> steady) {
+    if (steady) {
       const QSize size(target.width, target.height);
       QImage pixels = backdrop && backdrop->painted.pixels.size() == size
                           ? std::move(backdrop->painted.pixels)
                           : QImage(size, QImage::Format_RGB32);
-      if (backdrop && steady < backdrop->painted.end)
+      if (backdrop && *steady < backdrop->painted.end)
         grow_wait = std::min(grow_wait * kGrowWaitFactor, kLongestGrowWait);
-      PaintedFrame steps(PaintPlan(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(steady)));
+      PaintedFrame steps(PaintPlan(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(*steady)));
       const QRegion all(pixels.rect());
-      backdrop = {.painted = {std::move(pixels), steady}, .steps = std::move(steps), .target = target};
+      backdrop = {.painted = {std::move(pixels), *steady}, .steps = std::move(steps), .target = target};
       frames_kept = 0;
       return {&backdrop->steps.Plan(), all};
     }
@@ -197,6 +215,8 @@ struct Renderer::State {
     PaintPlan plan;
     QRegion changed;
     RenderTarget target;
+    /// Where the backdrop made for this frame ends, if one is.
+    std::optional<std::size_t> new_backdrop;
   };
 
   RasterCache cache;

@@ -223,6 +223,33 @@ TEST(Repaint, KeepsWhatStaysStillBelowTheMotionWhileSmallThingsComeAndGoAmongIt)
   EXPECT_LE(most, 2 * 60 * 62) << "a frame paints what moved, not what stayed still below it";
 }
 
+TEST(Repaint, AChangeAboveTheBackdropLeavesAStretchedPictureInItAlone) {
+  // A bitmap at half the screen's size fills it, as a background often does in a small window: a change
+  // that meets it would take in its rows from side to side, were it painted again.
+  const Scene scene;
+  const Image small = scene.drawn_backdrop.Rasterize(kTarget.width / 2, kTarget.height / 2);
+  const VectorImage hill = Svg("<path d='M0 100Q50 0 100 100z' fill='#4A3'/>");
+  const auto at = [&](int frame) {
+    return DrawList{
+        {DrawPicture{small, {0, 0, 320, 240}}},
+        {DrawPicture{hill, {20, 110, 200, 100}}},
+        {DrawRect{{150.0F + static_cast<float>(frame % 5), 100, 20, 20}, Color{1, 0.8F, 0.2F, 1}}}};
+  };
+  Renderer partly(0, Renderer::Pace::kPatient);
+  Renderer whole(0, Renderer::Pace::kPatient);
+  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
+  std::int64_t most = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    const DrawList list = at(frame);
+    partly.PlanChanges(list, kTarget, frame > 0);
+    partly.PaintChangesInto(kept.data(), kStride);
+    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, kTarget))) << "frame " << frame;
+    if (frame >= 60) most = std::max(most, partly.PaintedArea());
+  }
+  // The square's old and new place; its rows across the picture would be 320 x 20.
+  EXPECT_LE(most, 25 * 20) << "what the backdrop holds is copied, and not painted again";
+}
+
 TEST(Repaint, ACharacterThatPausesBetweenItsLoopsIsNotTakenIntoTheBackdropAtEveryPause) {
   // As on the sign-in screen: a character of many parts waves for a while and then rests, again and again,
   // while a bee bobs in every frame far from it.

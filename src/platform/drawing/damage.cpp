@@ -134,11 +134,13 @@ PaintedFrame::PaintedFrame(PaintPlan plan) : plan_(std::move(plan)) {
   }
 }
 
-QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now, qint64 enough) {
+QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now, qint64 enough,
+                    std::size_t painted_from) {
   QRegion changed = Comparison(before.Plan(), now).Changes();
   if (changed.isEmpty() || AreaOf(changed) > enough) return changed;
   std::vector<QRect> sensitive;
-  for (const PaintStep& step : now) {
+  for (std::size_t index = std::min(painted_from, now.size()); index < now.size(); ++index) {
+    const PaintStep& step = now[index];
     if (!step.bounds.isEmpty() && IsCutSensitive(step)) sensitive.push_back(step.bounds);
   }
   // Each round looks only at what the last one added: the rows that the rest met are taken already.

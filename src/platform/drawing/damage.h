@@ -31,9 +31,11 @@ class PaintedFrame {
 /// were; every other step's bounds, old and new, are changed. A change that meets a stretched, turned or
 /// antialiased step takes in that step's rows from side to side, since Qt paints such a step a little
 /// differently when its rows are cut short. Once the area covers more than `enough` pixels, it is left
-/// short of those rows: a caller that paints the whole target then anyway need not wait for them.
+/// short of those rows: a caller that paints the whole target then anyway need not wait for them. The
+/// steps before `painted_from` are kept painted below the changes, never painted again within them, and
+/// take in no rows.
 QRegion ChangedArea(const PaintedFrame& before, const PaintPlan& now,
-                    qint64 enough = std::numeric_limits<qint64>::max());
+                    qint64 enough = std::numeric_limits<qint64>::max(), std::size_t painted_from = 0);
 
 /// How many of the first steps of `now` are painted just as in `before`, with whatever each clip among them
 /// holds: an index of `now` outside any clip.
