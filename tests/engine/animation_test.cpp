@@ -153,7 +153,7 @@ TEST_F(Animation, IdleMotionStepsByWholePixelsOfTheScreenOnSharedFrames) {
   // 40 at half size is 13.3 pixels up and down; the pulse grows by two at a time, each edge by one.
   EXPECT_EQ(*heights.begin(), -13);
   EXPECT_EQ(*heights.rbegin(), 13);
-  EXPECT_GE(heights.size(), 20);
+  EXPECT_GE(heights.size(), 12) << "thirty steps, most heights met on the way up and again down";
   EXPECT_EQ(widths, (std::set<float>{100, 102, 104}));
   EXPECT_NEAR(cloud->X(), 5 + 13 * 2, 1 / kPixels) << "it keeps its speed";
   EXPECT_NEAR(fish->X(), 120 * 121 * Time::kFrameSeconds, 1e-3) << "what is fast stays smooth";

@@ -11,7 +11,7 @@
 namespace lyrabee {
 
 bool IsIdleStepFrame() { return Time::Frame() % kFramesAIdleStep == 0; }
-bool IsPuppetStepFrame() { return Time::Frame() % kFramesAIdleStep == 1; }
+bool IsPuppetStepFrame() { return Time::Frame() % kFramesAIdleStep == kFramesAIdleStep / 2; }
 
 float PixelsMoved(const Affine& from, const Affine& to, const Rect& area) {
   // Of an affine change, a rectangle's corners move farthest.

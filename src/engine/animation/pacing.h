@@ -4,12 +4,13 @@
 
 // When scenery that moves by itself shows its next step. A still screen costs nothing to show, so what idles
 // on it should change the picture only when the change can be seen, and seldom: idle motion shows a step on
-// every second frame only, puppets on the frames between the rest, so that no frame carries both.
+// every fourth frame only, and puppets halfway between, so that no frame carries both. Fifteen steps a
+// second are as smooth as a drawn cartoon; what is pressed, dragged or played moves in every frame.
 
 namespace lyrabee {
 
-/// Idle motion shows a new step only on every this many frames.
-inline constexpr int kFramesAIdleStep = 2;
+/// Idle motion shows a new step only on every this many frames, and so does a puppet's idle pose.
+inline constexpr int kFramesAIdleStep = 4;
 /// Less than this, in pixels of the screen, is not seen as a move.
 inline constexpr float kLeastSeenMove = 1;
 /// A change of alpha smaller than this goes unseen on something small and moving.
