@@ -191,7 +191,7 @@ TEST(Renderer, KeepsTheRasterOfATurnedPictureThatPausesAHairOffItsSize) {
   EXPECT_GT(renderer.RasterizedCount(), made) << "well off its size, it is made again";
 }
 
-// Idle motion takes a step every second frame: a pause of a frame between two is no rest.
+// Idle motion takes a step only every few frames: a pause of a frame or three between two is no rest.
 TEST(Renderer, KeepsTheStandInOfAPictureThatPausesBetweenStepsAndMakesItsOwnOnceItSettles) {
   const VectorImage disc =
       Svg("<circle cx='50' cy='50' r='40' fill='#FB0'/><path d='M50 10v40' stroke='#000'/>");

@@ -20,8 +20,8 @@ constexpr qreal kWorthShrinking = 0.2;
 /// A turned picture at rest keeps a raster that is this close to its size.
 constexpr qreal kNearlyTheSize = 0.02;
 /// What stands still for this many frames in a row has come to rest, and gets a raster of its own size.
-/// Idle motion takes a step only every few frames, and a raster made at each pause between two would be
-/// shown for a frame or two and then dropped.
+/// Idle motion takes a step only every four frames, and a raster made at each pause between two would be
+/// shown for a few frames and then dropped.
 constexpr std::uint64_t kSettledFrames = 4;
 /// Room to grow for a raster made in the middle of a change.
 constexpr qreal kHeadroom = 1.3;
