@@ -346,7 +346,16 @@ void RasterCache::Prefetch(const RasterSource& source, const QTransform& placeme
       return;
     }
   }
-  if (!IsRunning(key)) Want(key, source, like, false);
+  // With no room left for what is made ahead, it would only wait, and be looked up in every frame.
+  if (PlannedBytes() < kAheadShare * qreal(budget_) && !IsRunning(key)) Want(key, source, like, false);
+}
+
+std::size_t RasterCache::PlannedBytes() const {
+  std::size_t planned = bytes_;
+  for (const Prefetched& job : prefetched_) {
+    planned += std::size_t(job.raster->size.width()) * job.raster->size.height() * sizeof(QRgb);
+  }
+  return planned;
 }
 
 void RasterCache::StartPrefetches() {
@@ -358,20 +367,18 @@ void RasterCache::StartPrefetches() {
       return a.shown != b.shown ? a.shown : pixels(a.like.size) > pixels(b.like.size);
     });
   }
-  std::size_t planned = bytes_;
-  for (const Prefetched& job : prefetched_) planned += pixels(job.raster->size) * sizeof(QRgb);
+  std::size_t planned = PlannedBytes();
   std::erase_if(wanted_, [&](Wanted& wanted) {
-    if (frame_ - wanted.frame > kMaxWantedFrames || wanted.source.identity.use_count() <= 1 ||
-        Has(wanted.key, wanted.like) || IsRunning(wanted.key)) {
-      return true;
-    }
+    if (frame_ - wanted.frame > kMaxWantedFrames || wanted.source.identity.use_count() <= 1) return true;
     const std::size_t bytes = pixels(wanted.like.size) * sizeof(QRgb);
     // What is on the screen goes at once. The rest waits for a frame that had no new rasters of its own,
     // and leaves room in the cache for what is shown.
     const bool can_start = prefetched_.size() < kMaxJobs &&
                            (wanted.shown || (!made_new_ && prefetched_.size() < kMaxPrefetches &&
                                              qreal(planned + bytes) <= kAheadShare * qreal(budget_)));
+    // Looked up only then: with the cache full, hundreds of pictures may wait for room in every frame.
     if (!can_start) return false;
+    if (Has(wanted.key, wanted.like) || IsRunning(wanted.key)) return true;
     planned += bytes;
     auto raster = std::make_shared<Raster>(wanted.like);
     raster->last_frame = frame_;

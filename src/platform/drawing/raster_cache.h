@@ -125,6 +125,8 @@ class RasterCache {
   /// that can be shown meanwhile, while `like` is made in the background. `exact` is the size on the target.
   Raster StandIn(Entry& entry, const Key& key, const RasterSource& source, const Raster& like, QSize exact);
   bool IsRunning(const Key& key) const;
+  /// What the rasters kept and those being made take.
+  std::size_t PlannedBytes() const;
   /// Asks for a raster like `like` to be made in the background.
   void Want(const Key& key, const RasterSource& source, const Raster& like, bool shown);
   /// Whether a plain raster of this size and these flips is made.
