@@ -116,7 +116,7 @@ struct Renderer::State {
     const BackdropChange renew = UpdateBackdrop(planned->plan, target, planned->new_backdrop);
     painted_area = AreaOf(planned->changed) + (renew.steps != nullptr ? AreaOf(renew.area) : 0);
     Paint(planned->plan, ToQt(target.background), image, planned->changed,
-          backdrop ? &backdrop->painted : nullptr, renew);
+          backdrop ? &backdrop->painted : nullptr, renew, &bands);
     painted = PaintedFrame(std::move(planned->plan));
     painted_on = target;
     planned.reset();
@@ -227,6 +227,7 @@ struct Renderer::State {
   QSize last_size;
   bool screens_budget;
   std::optional<Planned> planned;
+  BandImages bands;
   /// What the pixels of `PaintChangesInto` hold.
   PaintedFrame painted;
   std::optional<RenderTarget> painted_on;

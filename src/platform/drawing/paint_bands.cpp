@@ -2,6 +2,7 @@
 #include <QPainterPath>
 #include <QtMath>
 #include <array>
+#include <deque>
 #include <limits>
 #include <map>
 
@@ -83,9 +84,10 @@ QTransform OntoTriangle(QPointF a, QPointF b, QPointF c) {
 }
 
 bool Hides(const PaintStep& step, const QRect& area) {
-  if (step.opacity < 1) return false;
+  // Asked of every step for every part painted: what is cheapest to rule out goes first.
+  if (step.opacity < 1 || !step.bounds.contains(area)) return false;
   if (const auto* fill = std::get_if<FillStep>(&step.what)) {
-    return fill->color.alpha() == 255 && fill->shape.IsUprightRect() && step.bounds.contains(area);
+    return fill->color.alpha() == 255 && fill->shape.IsUprightRect();
   }
   const auto* placed = std::get_if<PlacedRaster>(&step.what);
   if (placed == nullptr || placed->raster->image.format() != QImage::Format_RGB32) return false;
@@ -242,25 +244,17 @@ std::optional<std::size_t> LastCover(const PaintPlan& plan, const QRect& area) {
   return cover;
 }
 
-/// An image's pixels, taken once on the calling thread, which the bands share: each paints rows of its own.
-struct Pixels {
-  explicit Pixels(QImage& image) : bits(image.bits()), line(image.bytesPerLine()), format(image.format()) {}
-
-  uchar* bits;
-  qsizetype line;
-  QImage::Format format;
-};
-
-/// Paints the part of `area` in `band` afresh, starting from `below` where it is given.
-void PaintBand(const PaintPlan& plan, QRgb fill, const Pixels& target, const QRegion& area, const QRect& band,
-               const Backdrop* below) {
-  QImage strip(target.bits + band.y() * target.line, band.width(), band.height(), target.line, target.format);
-  AreaPainter painter(plan, strip, band.topLeft());
+/// Paints the part of `area` in the band that `strip` holds afresh, starting from `below` where it is given.
+void PaintBand(const PaintPlan& plan, QRgb fill, QImage& strip, const QPoint& origin, const QRegion& area,
+               const QRect& band, const Backdrop* below) {
+  uchar* const bits = strip.bits();
+  const qsizetype line = strip.bytesPerLine();
+  AreaPainter painter(plan, strip, origin);
   for (const QRect& part : area& band) {
     const std::optional<std::size_t> cover = LastCover(plan, part);
     std::size_t first = cover.value_or(0);
     for (int y = part.top(); y <= part.bottom(); ++y) {
-      auto* const row = reinterpret_cast<QRgb*>(target.bits + y * target.line);
+      auto* const row = reinterpret_cast<QRgb*>(bits + (y - origin.y()) * line);
       if (below != nullptr && first < below->end) {
         const auto* kept = reinterpret_cast<const QRgb*>(below->pixels.constScanLine(y));
         std::copy(kept + part.left(), kept + part.right() + 1, row + part.left());
@@ -273,32 +267,72 @@ void PaintBand(const PaintPlan& plan, QRgb fill, const Pixels& target, const QRe
   }
 }
 
+/// An image over the rows of `band` of `image`, which paints on its pixels.
+QImage StripOf(QImage& image, const QRect& band) {
+  return {image.bits() + band.y() * image.bytesPerLine(), band.width(), band.height(), image.bytesPerLine(),
+          image.format()};
+}
+
 }  // namespace
 
+bool BandImages::IsOver(const Band& band, const QImage& image) {
+  return band.bits == image.constBits() && band.line == image.bytesPerLine() &&
+         band.format == image.format() && band.rect.width() == image.width() &&
+         band.rect.bottom() < image.height();
+}
+
+void BandImages::KeepOnly(const QImage& image, const QImage* other) {
+  std::erase_if(bands_, [&](const Band& band) {
+    return !IsOver(band, image) && (other == nullptr || !IsOver(band, *other));
+  });
+}
+
+QImage& BandImages::Over(QImage& image, const QRect& band) {
+  for (Band& kept : bands_) {
+    if (IsOver(kept, image) && kept.rect == band) return kept.image;
+  }
+  QImage strip = StripOf(image, band);  // first, since it may detach the image
+  return bands_
+      .emplace_back(Band{image.constBits(), image.bytesPerLine(), image.format(), band, std::move(strip)})
+      .image;
+}
+
 void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area, Backdrop* below,
-           const BackdropChange& renew) {
-  const Pixels target(image);
+           const BackdropChange& renew, BandImages* kept) {
   // The pixel that filling the whole image would give, so that a part filled alone matches.
   QImage sample(1, 1, image.format());
   sample.fill(background);
   const QRgb fill = *reinterpret_cast<const QRgb*>(sample.constBits());
   const bool renewing = below != nullptr && renew.steps != nullptr && !renew.area.isEmpty();
-  const std::optional<Pixels> backdrop = renewing ? std::optional<Pixels>(below->pixels) : std::nullopt;
-  std::vector<QRect> bands;
+  // Taken on the calling thread, and shared by the bands: each paints rows of its own. A copy of an image
+  // would be painted on apart, so they are only pointed to.
+  struct Band {
+    QRect rect;
+    QImage* strip;
+    QImage* backdrop;
+  };
+  std::deque<QImage> made;
+  if (kept != nullptr) kept->KeepOnly(image, below != nullptr ? &below->pixels : nullptr);
+  const auto strip = [&](QImage& of, const QRect& band) {
+    return kept != nullptr ? &kept->Over(of, band) : &made.emplace_back(StripOf(of, band));
+  };
+  std::vector<Band> bands;
   for (int top = 0; top < image.height(); top += kBandHeight) {
     const QRect band = QRect(0, top, image.width(), kBandHeight) & image.rect();
-    if (area.intersects(band) || (renewing && renew.area.intersects(band))) bands.push_back(band);
+    if (!(area.intersects(band) || (renewing && renew.area.intersects(band)))) continue;
+    bands.push_back({band, strip(image, band), renewing ? strip(below->pixels, band) : nullptr});
   }
   // The backdrop's rows are renewed by the band that starts from them, just before.
-  const auto paint_band = [&](const QRect& band) {
-    if (renewing) PaintBand(*renew.steps, fill, *backdrop, renew.area, band, nullptr);
-    PaintBand(plan, fill, target, area, band, below);
+  const auto paint_band = [&](const Band& band) {
+    if (renewing)
+      PaintBand(*renew.steps, fill, *band.backdrop, band.rect.topLeft(), renew.area, band.rect, nullptr);
+    PaintBand(plan, fill, *band.strip, band.rect.topLeft(), area, band.rect, below);
   };
   // A small change, such as a twinkle or a swinging bell, costs less than waking other threads would; and
   // Qt fans out only the fills of more rows than a band has.
   const qint64 changed = AreaOf(area) + (renewing ? AreaOf(renew.area) : 0);
   if (changed < qint64{kSmallChange} * kSmallChange) {
-    for (const QRect& band : bands) paint_band(band);
+    for (const Band& band : bands) paint_band(band);
     return;
   }
   InParallel(

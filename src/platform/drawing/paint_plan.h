@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QTransform>
+#include <deque>
 #include <variant>
 #include <vector>
 
@@ -83,10 +84,32 @@ struct BackdropChange {
   QRegion area;
 };
 
+/// Images over the rows of the bands of the images painted, kept from frame to frame: each keeps the engine
+/// that paints on it, which costs more to set up than a small change costs to paint.
+class BandImages {
+ public:
+  /// Forgets the bands of any other images.
+  void KeepOnly(const QImage& image, const QImage* other);
+  /// Stays as long as the images that `KeepOnly` was last given.
+  QImage& Over(QImage& image, const QRect& band);
+
+ private:
+  struct Band {
+    const uchar* bits;
+    qsizetype line;
+    QImage::Format format;
+    QRect rect;
+    QImage image;
+  };
+  static bool IsOver(const Band& band, const QImage& image);
+  std::deque<Band> bands_;
+};
+
 /// Paints the given area of the image afresh, in bands on several threads, starting from `below` where it
 /// is given, which is in the image's format and size. Where `renew` asks, each band first paints `below`
-/// anew in its rows, so that the frame waits for one round of threads, not two.
+/// anew in its rows, so that the frame waits for one round of threads, not two. `kept` holds the images of
+/// the bands of a target painted again and again.
 void Paint(const PaintPlan& plan, QColor background, QImage& image, const QRegion& area,
-           Backdrop* below = nullptr, const BackdropChange& renew = {});
+           Backdrop* below = nullptr, const BackdropChange& renew = {}, BandImages* kept = nullptr);
 
 }  // namespace lyrabee::platform
