@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -88,6 +89,22 @@ bool SamePixels(const std::vector<std::uint8_t>& kept, const Image& whole,
 int AreaOf(const std::vector<PixelRect>& rects) {
   return std::accumulate(rects.begin(), rects.end(), 0,
                          [](int sum, const PixelRect& rect) { return sum + rect.width * rect.height; });
+}
+
+/// Paints the frames of `at` where they change, each into the last, checks each against the frame painted
+/// whole, and tells `painted` how many pixels each painted.
+void PaintEachChange(const std::function<DrawList(int)>& at, int frames,
+                     const std::function<void(int, std::int64_t)>& painted) {
+  Renderer partly(0, Renderer::Pace::kPatient);
+  Renderer whole(0, Renderer::Pace::kPatient);
+  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
+  for (int frame = 0; frame < frames; ++frame) {
+    const DrawList list = at(frame);
+    partly.PlanChanges(list, kTarget, frame > 0);
+    partly.PaintChangesInto(kept.data(), kStride);
+    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, kTarget))) << "frame " << frame;
+    painted(frame, partly.PaintedArea());
+  }
 }
 
 TEST(Repaint, PaintsOnlyWhatChangedAndMatchesAWholeFrame) {
@@ -208,17 +225,10 @@ TEST(Repaint, KeepsWhatStaysStillBelowTheMotionWhileSmallThingsComeAndGoAmongIt)
         {DrawPicture{scene.ball, {150, 120.0F + static_cast<float>((frame + 1) / 2 % 8), 60, 60}}});
     return list;
   };
-  Renderer partly(0, Renderer::Pace::kPatient);
-  Renderer whole(0, Renderer::Pace::kPatient);
-  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
   std::int64_t most = 0;
-  for (int frame = 0; frame < 200; ++frame) {
-    const DrawList list = at(frame);
-    partly.PlanChanges(list, kTarget, frame > 0);
-    partly.PaintChangesInto(kept.data(), kStride);
-    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, kTarget))) << "frame " << frame;
-    if (frame >= 60) most = std::max(most, partly.PaintedArea());
-  }
+  PaintEachChange(at, 200, [&](int frame, std::int64_t painted) {
+    if (frame >= 60) most = std::max(most, painted);
+  });
   // The ball's old and new place, and the sparks: neither a hill nor the whole picture again.
   EXPECT_LE(most, 2 * 60 * 62) << "a frame paints what moved, not what stayed still below it";
 }
@@ -235,17 +245,10 @@ TEST(Repaint, AChangeAboveTheBackdropLeavesAStretchedPictureInItAlone) {
         {DrawPicture{hill, {20, 110, 200, 100}}},
         {DrawRect{{150.0F + static_cast<float>(frame % 5), 100, 20, 20}, Color{1, 0.8F, 0.2F, 1}}}};
   };
-  Renderer partly(0, Renderer::Pace::kPatient);
-  Renderer whole(0, Renderer::Pace::kPatient);
-  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
   std::int64_t most = 0;
-  for (int frame = 0; frame < 120; ++frame) {
-    const DrawList list = at(frame);
-    partly.PlanChanges(list, kTarget, frame > 0);
-    partly.PaintChangesInto(kept.data(), kStride);
-    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, kTarget))) << "frame " << frame;
-    if (frame >= 60) most = std::max(most, partly.PaintedArea());
-  }
+  PaintEachChange(at, 120, [&](int frame, std::int64_t painted) {
+    if (frame >= 60) most = std::max(most, painted);
+  });
   // The square's old and new place; its rows across the picture would be 320 x 20.
   EXPECT_LE(most, 25 * 20) << "what the backdrop holds is copied, and not painted again";
 }
@@ -265,17 +268,10 @@ TEST(Repaint, ACharacterThatPausesBetweenItsLoopsIsNotTakenIntoTheBackdropAtEver
     list.push_back({DrawPicture{scene.ball, {250, 20.0F + static_cast<float>(frame % 4), 30, 30}}});
     return list;
   };
-  Renderer partly(0, Renderer::Pace::kPatient);
-  Renderer whole(0, Renderer::Pace::kPatient);
-  std::vector<std::uint8_t> kept(std::size_t{kStride} * kTarget.height);
   int renewed = 0;
-  for (int frame = 0; frame < 800; ++frame) {
-    const DrawList list = at(frame);
-    partly.PlanChanges(list, kTarget, frame > 0);
-    partly.PaintChangesInto(kept.data(), kStride);
-    ASSERT_TRUE(SamePixels(kept, whole.RenderFrame(list, kTarget))) << "frame " << frame;
-    if (frame > 0 && partly.PaintedArea() >= kTarget.width * kTarget.height) ++renewed;
-  }
+  PaintEachChange(at, 800, [&](int frame, std::int64_t painted) {
+    if (frame > 0 && painted >= kTarget.width * kTarget.height) ++renewed;
+  });
   // Each time the backdrop takes the character in or lets it go, all of it is painted again.
   // Taken in and let go at every pause, it would be painted twenty times.
   EXPECT_LE(renewed, 6) << "a backdrop that had to let go of what moved waits longer to take it in again";
