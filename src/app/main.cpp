@@ -7,6 +7,7 @@
 #include "app/local_server.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/animation/pacing.h"
 #include "engine/canvas.h"
 #include "engine/drawing_ahead.h"
 #include "engine/input.h"
@@ -32,22 +33,27 @@ platform::Image WindowIcon() {
 void RunFrames(Application& app, platform::Window& window) {
   bool shown = false;
   platform::DrawList list;
+  LookPace pace;
   window.Run([&](int steps) {
     for (const platform::InputEvent& event : window.TakeInput()) app.Send(event);
     App::Machine().device.pixel_scale = window.PixelScale();
     // A slow machine skips drawing, not steps.
     for (int step = 0; step < steps && !app.IsQuitRequested(); ++step) app.Step();
-    if (app.IsQuitRequested()) return window.Close();
+    if (app.IsQuitRequested()) {
+      window.Close();
+      return 1;
+    }
     window.SetTextField(FocusedField());
     platform::DeviceInfo& device = App::Machine().device;
     device.keyboard_visible = platform::Window::IsKeyboardVisible();
     if (device.keep_awake) window.KeepAwake();
     CollectDrawList(App::Root(), list);
     const bool has_picture = !list.empty();
-    if (window.Show(list, AppRenderer()) && has_picture && !std::exchange(shown, true)) {
+    const bool changed = window.Show(list, AppRenderer());
+    if (changed && has_picture && !std::exchange(shown, true))
       log::Debug("The first picture is on the screen");
-    }
     DrawAhead();
+    return pace.FramesToNextLook(changed);
   });
 }
 

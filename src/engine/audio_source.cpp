@@ -1,6 +1,7 @@
 #include "engine/audio_source.h"
 
 #include "engine/app.h"
+#include "engine/attention.h"
 #include "engine/time.h"
 #include "platform/machine.h"
 
@@ -58,6 +59,8 @@ void AudioSource::StartWhenDue() {
   if (*delay_left_ > Time::kTolerance) return;
   delay_left_.reset();
   if (!clip) return;
+  // Music that loops goes on behind a screen left alone; a new sound is something to watch.
+  if (!loop) Attention::Note();
   voice_ = App::Machine().speaker->Play(
       clip, {.volume = volume_, .pitch = pitch, .loop = loop, .start = std::exchange(start_time_, 0)});
 }

@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include "engine/app.h"
+#include "engine/attention.h"
 #include "engine/canvas.h"
 #include "engine/graphic.h"
 
@@ -123,6 +124,7 @@ void Input::Dispatch() {
 }
 
 void Input::Handle(const platform::InputEvent& event) {
+  Attention::Note();
   if (event.kind == Kind::kPress || event.kind == Kind::kMove || event.kind == Kind::kRelease ||
       event.kind == Kind::kWheel) {
     const Vec2 on_screen{std::clamp(event.position.x, 0.0F, kDesignSize.x),

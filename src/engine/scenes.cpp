@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/app.h"
+#include "engine/attention.h"
 
 namespace lyrabee {
 namespace {
@@ -33,6 +34,7 @@ void Scenes::Unload() {
 }
 
 void Scenes::Build(const std::string& name) {
+  Attention::Note();
   active_name_ = name;
   ++built_count_;
   const auto entry = table_.find(name);

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/app.h"
+#include "engine/attention.h"
 #include "engine/background.h"
 #include "engine/canvas.h"
 #include "engine/time.h"
@@ -100,6 +101,7 @@ void VideoPlayer::Draw(Canvas& canvas) const {
 
 void VideoPlayer::OnUpdate() {
   if (playing_) {
+    Attention::Note();  // A film is watched without a touch.
     position_ = voice_ && !voice_->HasEnded() ? voice_->Position() : position_ + Time::kFrameSeconds;
     if (position_ >= video_->Duration()) {
       position_ = video_->Duration();

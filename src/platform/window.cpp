@@ -35,19 +35,21 @@ constexpr Color kLetterbox = Color::Hex(0x241A3A);
 
 class Window::Surface final : public QRasterWindow {
  public:
-  void Run(const std::function<void(int)>& frame) {
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    FrameClock::time_point due = FrameClock::now();
-    connect(&timer, &QTimer::timeout, [&] {
-      const auto steps = (FrameClock::now() - due + kFrameTime) / kFrameTime;
-      due += steps * kFrameTime;
-      if (steps > 0) frame(static_cast<int>(std::min<std::int64_t>(steps, kMaxStepsAtOnce)));
-      timer.start(std::chrono::ceil<std::chrono::milliseconds>(std::max(due - FrameClock::now(), {})));
+  void Run(const std::function<int(int)>& frame) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
+    due_ = wake_at_ = FrameClock::now();
+    const QMetaObject::Connection ticks = connect(&timer_, &QTimer::timeout, [&] {
+      const auto steps = (FrameClock::now() - due_ + kFrameTime) / kFrameTime;
+      due_ += steps * kFrameTime;
+      const int frames =
+          steps > 0 ? frame(static_cast<int>(std::min<std::int64_t>(steps, kMaxStepsAtOnce))) : 1;
+      wake_at_ = due_ + (std::max(frames, 1) - 1) * kFrameTime;
+      WakeAtDue();
     });
-    timer.start(0);
+    timer_.start(0);
     loop_.exec();
+    disconnect(ticks);
   }
 
   void Stop() { loop_.quit(); }
@@ -116,6 +118,9 @@ class Window::Surface final : public QRasterWindow {
       AnswerInputMethod(static_cast<QInputMethodQueryEvent&>(*event));
     } else if (!input_.Take(*event, Screen())) {
       return QRasterWindow::event(event);
+    } else if (wake_at_ > due_) {
+      wake_at_ = due_;
+      WakeAtDue();
     }
     event->accept();
     return true;
@@ -127,6 +132,10 @@ class Window::Surface final : public QRasterWindow {
     const QTransform to_window(scale, 0, 0, scale, screen.x(), screen.y());
     query.setValue(Qt::ImEnabled, text_field_.has_value());
     query.setValue(Qt::ImCursorRectangle, to_window.mapRect(ToQt(text_field_.value_or(Rect{}))));
+  }
+
+  void WakeAtDue() {
+    timer_.start(std::chrono::ceil<std::chrono::milliseconds>(std::max(wake_at_ - FrameClock::now(), {})));
   }
 
   QSize StoreSize() const { return size() * devicePixelRatio(); }
@@ -195,6 +204,10 @@ class Window::Surface final : public QRasterWindow {
   }
 
   QEventLoop loop_;
+  QTimer timer_;
+  /// When the next step is due, and when the next frame is wanted: at the same time, or some steps later.
+  FrameClock::time_point due_;
+  FrameClock::time_point wake_at_;
   InputTranslator input_;
   DrawList shown_;
   QSize frame_size_;
@@ -223,7 +236,7 @@ Window::Window(const WindowOptions& options) {
 
 Window::~Window() = default;
 
-void Window::Run(const std::function<void(int)>& frame) { surface_->Run(frame); }
+void Window::Run(const std::function<int(int)>& frame) { surface_->Run(frame); }
 void Window::Close() { surface_->Stop(); }
 std::vector<InputEvent> Window::TakeInput() { return surface_->TakeInput(); }
 bool Window::Show(DrawList& list, Renderer& renderer) { return surface_->Show(list, renderer); }

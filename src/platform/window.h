@@ -29,9 +29,11 @@ class Window {
   explicit Window(const WindowOptions& options);
   ~Window();
 
-  /// Calls `frame` sixty times a second with the number of steps that are due (more than one after a slow
-  /// frame), until `Close` is called or the user closes the window.
-  void Run(const std::function<void(int steps)>& frame);
+  /// Calls `frame` with the number of steps that are due, until `Close` is called or the user closes the
+  /// window. `frame` returns how many sixtieths of a second may pass before it is called again: after a slow
+  /// frame, or a longer wait, more than one step is due. Whatever the user does ends a longer wait at the
+  /// next sixtieth.
+  void Run(const std::function<int(int steps)>& frame);
   void Close();
 
   /// What the user did since the last call.

@@ -1,9 +1,12 @@
 #include "bench/frame_meter.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
+#include "engine/animation/pacing.h"
 #include "engine/app.h"
+#include "engine/attention.h"
 #include "engine/canvas.h"
 #include "engine/drawing_ahead.h"
 #include "platform/renderer.h"
@@ -37,10 +40,15 @@ FrameTimings MeasureFrames(driver::Driver& driver, const std::function<void()>& 
     }
     kept = true;
   };
-  // As the window does after each frame.
+  // As the window does after each frame that it looks at.
+  LookPace pace;
+  int frames_to_look = 1;
   const auto frame = [&] {
+    if (--frames_to_look > 0) return;
+    const std::int64_t painted = frames.painted;
     draw();
     DrawAhead();
+    frames_to_look = pace.FramesToNextLook(frames.painted != painted);
   };
   frame();  // A window would have been showing the screen already.
   frames.painted = 0;
@@ -67,14 +75,30 @@ Rows IdleRows(driver::Driver& driver, const std::string& name, double seconds) {
   // last seconds.
   constexpr double kComingIn = 3;
   MeasureFrames(driver, [&] { driver.Wait(kComingIn); });
-  const double before = ProcessorSeconds();
-  const FrameTimings frames = MeasureFrames(driver, [&] { driver.Wait(seconds); });
-  const double used = ProcessorSeconds() - before;
+  // Of a core, over `seconds` of the app's time.
+  const auto share_while = [&](const std::function<void()>& waited) {
+    double share = 0;
+    const FrameTimings frames = MeasureFrames(driver, [&] {
+      const double before = ProcessorSeconds();
+      waited();
+      share = (ProcessorSeconds() - before) / seconds * 100;
+    });
+    return std::pair{share, frames};
+  };
+  const auto [moving, frames] = share_while([&] { driver.Wait(seconds); });
   Rows rows = FrameRows(name, frames);
-  rows.push_back({name + ": processor time of its frames while nobody touches it", used / seconds * 100,
-                  "% core", kStillScreenShare});
-  rows.push_back({name + ": pixels painted a second while nobody touches it",
+  rows.push_back(
+      {name + ": processor time of its frames while its idle motion plays", moving, "% core", std::nullopt});
+  rows.push_back({name + ": pixels painted a second while its idle motion plays",
                   static_cast<double>(frames.painted) / seconds / kMegapixel, "M", std::nullopt});
+  // Nothing keeps it from resting, unless something on it goes on being said or shown.
+  constexpr double kSettling = 0.5;
+  MeasureFrames(driver, [&] {
+    driver.Wait(std::max(kSecondsBeforeRest - Attention::SecondsSince(), 0.0) + kSettling);
+  });
+  const auto [resting, _] = share_while([&] { driver.Wait(seconds); });
+  rows.push_back({name + ": processor time once it rests, with nobody touching it", resting, "% core",
+                  kStillScreenShare});
   return rows;
 }
 

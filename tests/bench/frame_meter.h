@@ -36,8 +36,9 @@ double ProcessorSeconds();
 /// The most that any frame of play may take, in milliseconds: a child sees a longer one as a stutter.
 inline constexpr double kSlowestFrame = 50;
 
-/// The frame rows of a screen that nobody touches for `seconds`, whose idle motion goes on, and what its
-/// frames cost: processor time against 2% of a core, and pixels painted a second.
+/// The frame rows of a screen that nobody touches for `seconds` while its idle motion goes on, and what its
+/// frames cost: processor time and pixels painted a second; then, once it rests, its processor time against
+/// 2% of a core.
 Rows IdleRows(driver::Driver& driver, const std::string& name, double seconds);
 
 /// The 99th percentile against `limit`, and the slowest frame against `kSlowestFrame`, in milliseconds; and

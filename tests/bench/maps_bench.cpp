@@ -2,6 +2,7 @@
 
 #include "bench/frame_meter.h"
 #include "driver/play.h"
+#include "engine/attention.h"
 #include "shell/overlay/common_ui.h"
 #include "shell/scenes/main_panel.h"
 
@@ -19,7 +20,11 @@ const Area kMaps("maps", [] {
     Rows rows;
     const auto change = [&](const std::string& name, const std::function<void()>& ask) {
       const FrameTimings frames = MeasureFrames(app, [&] {
-        tween::Call(0, {&App::Root(), ask});  // Inside a frame, as a tap would be.
+        // Inside a frame, and caught by the eye, as a tap would be.
+        tween::Call(0, {&App::Root(), [ask] {
+                          Attention::Note();
+                          ask();
+                        }});
         app.Wait(1);
       });
       rows.push_back({"change to " + name + ", slowest frame", frames.Worst(), "ms", kLongestStall});

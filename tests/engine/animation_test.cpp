@@ -6,8 +6,10 @@
 #include "engine/animation/pacing.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/puppet.h"
+#include "engine/audio_source.h"
 #include "engine/canvas.h"
 #include "engine/engine_fixture.h"
+#include "engine/sounds.h"
 #include "engine/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -157,6 +159,55 @@ TEST_F(Animation, IdleMotionStepsByWholePixelsOfTheScreenOnSharedFrames) {
   EXPECT_EQ(widths, (std::set<float>{100, 102, 104}));
   EXPECT_NEAR(cloud->X(), 5 + 13 * 2, 1 / kPixels) << "it keeps its speed";
   EXPECT_NEAR(fish->X(), 120 * 121 * Time::kFrameSeconds, 1e-3) << "what is fast stays smooth";
+}
+
+// Idle motion holds still once nobody has touched, heard or watched anything for a while, and then the
+// picture is looked at only as often as idle motion steps; a touch or a new sound wakes it at once.
+TEST_F(Animation, AScreenLeftAloneRestsUntilTheNextTouchOrSound) {
+  auto bob = root.Add("Bob").With<Sway>({.offset = {0, 40}, .seconds = 2});
+  auto fish = root.Add("Fish").With<Drift>({.velocity = {120, 0}, .wrap = {1e6, 720}});
+  auto ring = root.Add("Loading").With<Spin>({});
+  auto& voice = root.Add("Voice")->Attach<AudioSource>();
+  voice.clip = Sound("common/complete");
+  const auto idle_motion = [&] { return std::pair{bob->Y(), fish->X()}; };
+  LookPace pace;
+  // The frames to the next look, as the window would be asked for them, and whether idle motion moved.
+  const auto frames_between_looks = [&](int frames) {
+    std::set<int> waits;
+    bool idled = false;
+    for (int frame = 0; frame < frames; ++frame) {
+      const auto before = idle_motion();
+      Step();
+      const bool moved = idle_motion() != before;
+      idled = idled || moved;
+      waits.insert(pace.FramesToNextLook(moved));
+    }
+    return std::pair{waits, idled};
+  };
+  constexpr int kSecond = 60;
+  const int before_rest = static_cast<int>(kSecondsBeforeRest) * kSecond - kSecond;
+
+  EXPECT_EQ(frames_between_looks(before_rest), (std::pair{std::set{1}, true}));
+  EXPECT_FALSE(IsResting());
+  Step(kSecond);
+  ASSERT_TRUE(IsResting());
+  const auto resting = idle_motion();
+  const float turned = ring->Rotation();
+  EXPECT_EQ(frames_between_looks(kSecond), (std::pair{std::set{1, kFramesAIdleStep}, false}));
+  EXPECT_NE(ring->Rotation(), turned) << "what shows that work goes on still turns";
+
+  MoveTo({300, 200});
+  EXPECT_FALSE(IsResting()) << "a touch wakes it";
+  EXPECT_EQ(pace.FramesToNextLook(false), 1);
+  EXPECT_EQ(frames_between_looks(kSecond).second, true);
+  EXPECT_NEAR(fish->X(), resting.second + 120 * (kSecond + 1) * Time::kFrameSeconds, 1e-2)
+      << "the fish swims on from where it stopped";
+
+  Step(static_cast<int>(kSecondsBeforeRest) * kSecond);
+  ASSERT_TRUE(IsResting());
+  voice.Play();
+  Step();
+  EXPECT_FALSE(IsResting()) << "a new sound wakes it";
 }
 
 // A stream of slow sparkles and a turning sway change the picture only on the shared frames, and only

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +27,7 @@ bool RunUntil(Window& window, const std::function<bool()>& done) {
   int frames_left = 3600;
   window.Run([&](int steps) {
     if (done() || (frames_left -= steps) <= 0) window.Close();
+    return 1;
   });
   return frames_left > 0;
 }
@@ -119,6 +121,24 @@ TEST(RealWindow, LetterboxesItsPictureAndTakesRealClicksAndText) {
                   static_cast<float>(std::log(2) / std::log(1.1)));
   EXPECT_TRUE(RunUntil(window, [&] { return frame(), heard.size() >= expected.size(); }));
   EXPECT_EQ(heard, expected);
+
+  // A frame may ask for ten seconds' rest; a touch a tenth of a second in ends it at the next sixtieth.
+  heard.clear();
+  int calls = 0;
+  const auto asleep_at = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration slept{};
+  QTimer::singleShot(100ms, [&] { QTest::touchEvent(shown, screen).press(0, {200, 500}); });
+  window.Run([&](int) {
+    if (++calls == 1) return 600;
+    for (const InputEvent& event : window.TakeInput()) heard += Describe(event);
+    slept = std::chrono::steady_clock::now() - asleep_at;
+    window.Close();
+    return 1;
+  });
+  EXPECT_EQ(heard, "[press 400,580]");
+  EXPECT_LT(slept, 1s);
+  QTest::touchEvent(shown, screen).release(0, {200, 500});
+  frame();
 
   // Stretched over a window larger than the screen it was made for, a square that moves leaves nothing behind
   // either, not even where the stretch blends it into its edges.

@@ -111,6 +111,7 @@ void Drift::OnEnable() {
 }
 
 void Drift::OnUpdate() {
+  if (IsResting()) return;  // and comes on from where it stopped
   const Vec2 moved = start_ + travelled_ + setup.velocity * Time::Delta();
   travelled_ = Vec2{Wrapped(moved.x, setup.velocity.x, setup.wrap.x),
                     Wrapped(moved.y, setup.velocity.y, setup.wrap.y)} -

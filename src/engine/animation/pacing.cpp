@@ -5,13 +5,20 @@
 #include <cmath>
 
 #include "engine/app.h"
+#include "engine/attention.h"
 #include "engine/time.h"
 #include "platform/machine.h"
 
 namespace lyrabee {
 
-bool IsIdleStepFrame() { return Time::Frame() % kFramesAIdleStep == 0; }
-bool IsPuppetStepFrame() { return Time::Frame() % kFramesAIdleStep == kFramesAIdleStep / 2; }
+bool IsResting() { return Attention::SecondsSince() >= kSecondsBeforeRest; }
+bool IsIdleStepFrame() { return Time::Frame() % kFramesAIdleStep == 0 && !IsResting(); }
+bool IsPuppetStepFrame() { return Time::Frame() % kFramesAIdleStep == kFramesAIdleStep / 2 && !IsResting(); }
+
+int LookPace::FramesToNextLook(bool changed) {
+  unchanged_ = changed || !IsResting() ? 0 : unchanged_ + 1;
+  return unchanged_ >= kUnchangedBeforeSparseLooks ? kFramesAIdleStep : 1;
+}
 
 float PixelsMoved(const Affine& from, const Affine& to, const Rect& area) {
   // Of an affine change, a rectangle's corners move farthest.
