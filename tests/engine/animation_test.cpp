@@ -13,6 +13,7 @@
 #include "engine/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "platform/vector_image.h"
 
 namespace lyrabee::test {
 namespace {
@@ -208,6 +209,42 @@ TEST_F(Animation, AScreenLeftAloneRestsUntilTheNextTouchOrSound) {
   voice.Play();
   Step();
   EXPECT_FALSE(IsResting()) << "a new sound wakes it";
+}
+
+// Of many puppets that come to rest together, those in the middle of a blink open their eyes first, rather
+// than standing with them shut for as long as the screen rests.
+TEST_F(Animation, PuppetsComeToRestWithTheirEyesOpen) {
+  constexpr int kPuppets = 100;
+  std::string shut;
+  for (const platform::SvgPart& part :
+       platform::CutIntoParts(platform::VectorImage::Load(files::Resource("assets/shell/kit/panda.svg")))
+           .parts) {
+    if (part.id == "eyes-blink") shut = part.image.Text();
+  }
+  ASSERT_FALSE(shut.empty());
+  std::vector<Placed<Puppet>> pandas;
+  for (int i = 0; i < kPuppets; ++i) {
+    pandas.push_back(root.Add<Puppet>("panda", "shell/kit/panda", "shell/kit/everyday").Scaled(0.2F));
+  }
+  const auto blinking = [&] {
+    int count = 0;
+    for (const auto& panda : pandas) {
+      for (const platform::DrawCommand& command : CollectDrawList(panda)) {
+        const auto* vector =
+            std::get_if<platform::VectorImage>(&std::get<platform::DrawPicture>(command.what).artwork);
+        count += vector != nullptr && vector->Text() == shut;
+      }
+    }
+    return count;
+  };
+  int blinks_seen = 0;
+  while (!IsResting()) {
+    Step();
+    if (Time::Frame() % 60 == 0) blinks_seen += blinking();
+  }
+  ASSERT_GT(blinks_seen, 0) << "they blink while they idle";
+  Step(kFramesAIdleStep);
+  EXPECT_EQ(blinking(), 0);
 }
 
 // A stream of slow sparkles and a turning sway change the picture only on the shared frames, and only

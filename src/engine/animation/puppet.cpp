@@ -101,6 +101,13 @@ void Puppet::OnUpdate() {
 }
 
 void Puppet::OnLateUpdate() {
+  // One that comes to rest in the middle of a blink opens its eyes first.
+  const bool resting = IsResting();
+  if (resting && !resting_ && until_blink_ < kBlinkSeconds) {
+    until_blink_ = kBlinkSeconds;
+    pose_due_ = true;
+  }
+  resting_ = resting;
   if (!Idles() || shown_.size() != rig_.parts.size() || IsPuppetStepFrame()) pose_due_ = true;
   if (anchors_.empty()) return;
   UpdateShown();

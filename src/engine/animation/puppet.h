@@ -91,6 +91,7 @@ class Puppet : public Animator {
   mutable Shown shown_;
   mutable bool pose_due_ = true;
   float until_blink_ = 0;
+  bool resting_ = false;
 };
 
 }  // namespace lyrabee
