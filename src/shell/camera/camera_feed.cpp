@@ -1,6 +1,7 @@
 #include "shell/camera/camera_feed.h"
 
 #include "engine/app.h"
+#include "engine/attention.h"
 #include "platform/machine.h"
 
 namespace lyrabee {
@@ -58,6 +59,7 @@ void CameraFeed::OnUpdate() {
 }
 
 void CameraFeed::Deliver(const Image& taken) {
+  Attention::Note();  // The child watches its own picture without a touch.
   if (taken != taken_) {
     const Vec2 size_before = SizeOf(picture_);
     taken_ = taken;
