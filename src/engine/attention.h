@@ -3,8 +3,8 @@
 namespace lyrabee {
 
 /// When the app last did something that somebody may be watching or answering: a touch, a key, a new
-/// scene, a new sound, a film or a camera picture. What only idles on a screen rests once this lies long
-/// enough back.
+/// scene, a sound that plays (other than music that loops), a film or a camera picture. What only idles on a
+/// screen rests once this lies long enough back.
 class Attention {
  public:
   static void Note();

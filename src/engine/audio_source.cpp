@@ -50,6 +50,9 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::OnUpdate() {
+  // What is said or sung is listened to for as long as it lasts; music that loops goes on behind a screen
+  // left alone.
+  if (!loop && !paused_ && voice_ && !voice_->HasEnded()) Attention::Note();
   if (!delay_left_ || paused_) return;
   *delay_left_ -= Time::kFrameSeconds;
   StartWhenDue();
@@ -59,8 +62,6 @@ void AudioSource::StartWhenDue() {
   if (*delay_left_ > Time::kTolerance) return;
   delay_left_.reset();
   if (!clip) return;
-  // Music that loops goes on behind a screen left alone; a new sound is something to watch.
-  if (!loop) Attention::Note();
   voice_ = App::Machine().speaker->Play(
       clip, {.volume = volume_, .pitch = pitch, .loop = loop, .start = std::exchange(start_time_, 0)});
 }

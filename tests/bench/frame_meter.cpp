@@ -1,12 +1,10 @@
 #include "bench/frame_meter.h"
 
-#include <algorithm>
 #include <ctime>
 #include <vector>
 
 #include "engine/animation/pacing.h"
 #include "engine/app.h"
-#include "engine/attention.h"
 #include "engine/canvas.h"
 #include "engine/drawing_ahead.h"
 #include "platform/renderer.h"
@@ -91,10 +89,14 @@ Rows IdleRows(driver::Driver& driver, const std::string& name, double seconds) {
       {name + ": processor time of its frames while its idle motion plays", moving, "% core", std::nullopt});
   rows.push_back({name + ": pixels painted a second while its idle motion plays",
                   static_cast<double>(frames.painted) / seconds / kMegapixel, "M", std::nullopt});
-  // Nothing keeps it from resting, unless something on it goes on being said or shown.
+  // It rests once nothing on it has been said or shown for a while; a screen that goes on talking would
+  // be measured as it is after a minute.
   constexpr double kSettling = 0.5;
+  constexpr double kLongestWait = 60;
   MeasureFrames(driver, [&] {
-    driver.Wait(std::max(kSecondsBeforeRest - Attention::SecondsSince(), 0.0) + kSettling);
+    for (double waited = 0; !IsResting() && waited < kLongestWait; waited += kSettling)
+      driver.Wait(kSettling);
+    driver.Wait(kSettling);
   });
   const auto [resting, _] = share_while([&] { driver.Wait(seconds); });
   rows.push_back({name + ": processor time once it rests, with nobody touching it", resting, "% core",

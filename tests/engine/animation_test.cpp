@@ -209,6 +209,20 @@ TEST_F(Animation, AScreenLeftAloneRestsUntilTheNextTouchOrSound) {
   voice.Play();
   Step();
   EXPECT_FALSE(IsResting()) << "a new sound wakes it";
+
+  // A song that lasts longer than the wait keeps it awake to its end; music that loops does not.
+  constexpr int kFrequency = 8000;
+  const int song_seconds = static_cast<int>(kSecondsBeforeRest) + 10;
+  voice.clip = AudioClip::FromSamples("song", std::vector<float>(kFrequency * song_seconds), 1, kFrequency);
+  voice.Play();
+  Step((song_seconds - 1) * kSecond);
+  EXPECT_FALSE(IsResting());
+  Step(static_cast<int>(kSecondsBeforeRest + 2) * kSecond);
+  EXPECT_TRUE(IsResting()) << "once the song is over";
+  voice.loop = true;
+  voice.Play();
+  Step(static_cast<int>(kSecondsBeforeRest + 1) * kSecond);
+  EXPECT_TRUE(IsResting()) << "behind looping music";
 }
 
 // Of many puppets that come to rest together, those in the middle of a blink open their eyes first, rather
