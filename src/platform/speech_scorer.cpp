@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "base/log.h"
+#include "platform/pooled_threads.h"
 #include "platform/pronouncer.h"
 #include "platform/speech_trimmer.h"
 #include "platform/word_aligner.h"
@@ -95,8 +96,7 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
   if (speech.empty()) return 0;
   std::vector<std::future<double>> matches;
   for (const auto& listener : state_->listeners) {
-    matches.push_back(
-        std::async(std::launch::async, [&] { return Match(listener->Align(speech, words), words); }));
+    matches.push_back(RunPooled([&] { return Match(listener->Align(speech, words), words); }));
   }
   double best = 0;
   for (auto& match : matches) best = std::max(best, match.get());

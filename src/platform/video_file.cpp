@@ -9,6 +9,7 @@
 
 #include "base/files.h"
 #include "platform/frame_converter.h"
+#include "platform/pooled_threads.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -125,7 +126,7 @@ class Mp4File final : public VideoFile {
   void KeepAhead() {
     if (ahead_task_.valid() || ended_ || ahead_.size() >= kPicturesAhead) return;
     stop_ = false;
-    ahead_task_ = std::async(std::launch::async, [this] {
+    ahead_task_ = RunPooled([this] {
       while (!stop_ && Count() < kPicturesAhead && DecodeNext(true)) {
       }
     });

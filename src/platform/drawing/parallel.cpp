@@ -6,9 +6,6 @@
 #include <atomic>
 #include <memory>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace lyrabee::platform {
 
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& task, Workers workers) {
@@ -38,8 +35,4 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& task,
   progress->finished.acquire(static_cast<int>(count));
 }
 
-void RunBehind(int niceness) {
-  // On Linux a thread has a niceness of its own.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);
-}
 }  // namespace lyrabee::platform

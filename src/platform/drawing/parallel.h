@@ -19,7 +19,4 @@ enum class Workers {
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& task,
                 Workers workers = Workers::kPool);
 
-/// Lets the calling thread give way to the others: `niceness` from 1 to 19, as the system counts it.
-void RunBehind(int niceness);
-
 }  // namespace lyrabee::platform

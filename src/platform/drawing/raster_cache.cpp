@@ -6,6 +6,7 @@
 
 #include "platform/drawing/parallel.h"
 #include "platform/drawing/qt_types.h"
+#include "platform/pooled_threads.h"
 
 namespace lyrabee::platform {
 namespace {
@@ -49,8 +50,6 @@ constexpr std::size_t kMaxJobs = 12;
 constexpr std::uint64_t kMaxWantedFrames = 60;
 /// Of tinted copies, fewer pixels than this are made on the calling thread.
 constexpr std::size_t kFewPixels = 256 * 256;
-/// Work made ahead runs behind the frames: this much nicer than the rest of the program.
-constexpr int kBackgroundNiceness = 10;
 
 QSizeF SizeOnTarget(const QTransform& placement) {
   return {std::hypot(placement.m11(), placement.m12()), std::hypot(placement.m21(), placement.m22())};
@@ -181,6 +180,10 @@ PlacedRaster RasterCache::Request(const RasterSource& source, const QTransform& 
     placed.to_target = {across * kNotQuiteOne, 0, 0, down, left, top};
   }
   return placed;
+}
+
+RasterCache::~RasterCache() {
+  for (const Prefetched& job : prefetched_) job.done.wait();
 }
 
 std::uint64_t RasterCache::Rested(const Entry& entry, const QTransform& placement) {
@@ -322,7 +325,9 @@ std::shared_ptr<Raster> RasterCache::Obtain(Entry& entry, const RasterSource& so
   auto raster = std::make_shared<Raster>(like);
   raster->last_frame = frame_;
   if (like.tint == kUntinted) {
-    new_rasters_.push_back({raster, source.rasterize, source.native_size.isValid()});
+    const QSize native = source.native_size;
+    new_rasters_.push_back({raster, source.rasterize, native.isValid(),
+                            like.size == native && !like.mirrored_x && !like.mirrored_y});
   } else {
     Raster plain = like;
     plain.tint = kUntinted;
@@ -385,11 +390,9 @@ void RasterCache::StartPrefetches() {
     const bool is_bitmap = wanted.source.native_size.isValid();
     // The source's identity goes along, so that what it rasterises outlives the job.
     std::future<void> done =
-        std::async(std::launch::async, [raster, identity = wanted.source.identity,
-                                        rasterize = std::move(wanted.source.rasterize), is_bitmap] {
-          RunBehind(kBackgroundNiceness);
-          Trim(*raster, Made(rasterize, *raster), is_bitmap);
-        });
+        RunPooled([raster, identity = wanted.source.identity, rasterize = std::move(wanted.source.rasterize),
+                   is_bitmap] { Trim(*raster, Made(rasterize, *raster), is_bitmap); },
+                  Priority::kBehind);
     entries_[wanted.key].identity = wanted.source.identity;
     prefetched_.push_back({wanted.key, std::move(raster), std::move(done)});
     return true;
@@ -410,10 +413,16 @@ void RasterCache::Collect() {
 }
 
 void RasterCache::MakeRequested() {
-  InParallel(new_rasters_.size(), [this](std::size_t index) {
-    const NewRaster& job = new_rasters_[index];
+  const auto make = [](const NewRaster& job) {
     Trim(*job.raster, Made(job.rasterize, *job.raster), job.is_bitmap);
-  });
+  };
+  // A film's or a camera's picture, new in every frame, is taken as it is: waking a thread for it would
+  // cost more than the work, and on a busy machine much more.
+  const auto as_it_is = std::stable_partition(new_rasters_.begin(), new_rasters_.end(),
+                                              [](const NewRaster& job) { return !job.as_it_is; });
+  std::for_each(as_it_is, new_rasters_.end(), make);
+  const auto to_make = static_cast<std::size_t>(as_it_is - new_rasters_.begin());
+  InParallel(to_make, [&](std::size_t index) { make(new_rasters_[index]); });
   // Tinting is a plain pass over the pixels; a pulsing button's copy costs less than waking a thread.
   std::size_t tinted = 0;
   for (const NewTint& job : new_tints_) tinted += PixelsOf(job.plain->image).size();

@@ -61,6 +61,10 @@ class RasterCache {
   /// `patient`: no frame is drawn from a stand-in that waits for its own size, and nothing is made ahead in
   /// the background, so that the frames do not depend on the machine's speed.
   explicit RasterCache(std::size_t budget, bool patient = false) : budget_(budget), patient_(patient) {}
+  /// Waits for the rasters that are being made behind the frames.
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
   /// In bytes of pixels.
   void SetBudget(std::size_t budget) { budget_ = budget; }
 
@@ -104,6 +108,8 @@ class RasterCache {
     std::shared_ptr<Raster> raster;
     std::function<QImage(QSize)> rasterize;
     bool is_bitmap;
+    /// A bitmap at its own size and unflipped, which needs no work.
+    bool as_it_is;
   };
   struct NewTint {
     std::shared_ptr<Raster> raster;
