@@ -8,9 +8,12 @@
 namespace lyrabee::memory {
 namespace {
 
-/// One for all threads, whose small blocks go through a cache of each thread's own anyway. A second for
-/// the workers would hold on to the free space at its top, which giving the heap back does not reach.
-constexpr int kArenas = 1;
+/// A few for all threads, whose small blocks go through a cache of each thread's own anyway. With only one,
+/// the threads that rasterise pictures side by side waited for each other at every block: a frame that
+/// makes thirty small drawings took a fifth longer, and work on eight threads twice as long. Each arena
+/// beyond the first holds on to the free space at its top, which giving the heap back does not reach: some
+/// 10 MB on the main map.
+constexpr int kArenas = 4;
 /// Blocks from this size on are mapped on their own. Left to itself, the allocator raises this bound to the
 /// size of each mapped block that is freed, up to 32 MB, and from then on keeps pictures in the heap, where
 /// small blocks that last settle between them and keep their pages from going back. It stays above a

@@ -120,7 +120,7 @@ SvgParts CutIntoParts(const VectorImage& whole) {
         .append("</defs>");
     svg.append(group.element.markup).append("</svg>");
     cut.parts.push_back(group.part);
-    cut.parts.back().image = VectorImage::FromText(std::move(svg));
+    cut.parts.back().image = VectorImage::FromText(std::move(svg), VectorImage::Coverage::kLittle);
   }
   return cut;
 }

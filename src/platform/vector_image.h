@@ -12,6 +12,13 @@
 
 namespace lyrabee::platform {
 
+/// What a picture paints at one size: an image that holds all of it, and where that lies in the whole.
+struct InkRaster {
+  Image image;
+  int left = 0;
+  int top = 0;
+};
+
 /// An SVG picture. Making one only reads its size: the drawing itself is not looked at until it is shown.
 /// Copies share their text and compare equal, and the renderer's caches go by that identity, so keep and
 /// reuse a picture. The default one is empty and draws nothing. Usable from any thread.
@@ -21,8 +28,15 @@ class VectorImage {
 
   VectorImage() = default;
 
+  /// How much of its canvas a picture paints.
+  enum class Coverage {
+    kMost,
+    /// A part cut from a larger picture, whose empty margins are worth finding before it is drawn.
+    kLittle,
+  };
+
   /// Empty when the text has no `<svg>` with a `viewBox`.
-  static VectorImage FromText(std::string svg);
+  static VectorImage FromText(std::string svg, Coverage coverage = Coverage::kMost);
   static VectorImage Load(const std::string& file);
 
   explicit operator bool() const { return data_ != nullptr; }
@@ -36,6 +50,9 @@ class VectorImage {
   Rect InkBounds() const;
   /// The whole canvas, stretched to the given size.
   Image Rasterize(int width, int height) const;
+  /// As `Rasterize`, without the margins that no paint reaches, where it covers little of its canvas. Null
+  /// when nothing is painted.
+  InkRaster RasterizeInk(int width, int height) const;
 
   /// For the platform layer's own use.
   const std::shared_ptr<const Data>& Shared() const { return data_; }

@@ -268,6 +268,32 @@ TEST(Renderer, DrawsAFlippedPictureAsItsMirrorImage) {
   }
 }
 
+TEST(Renderer, DrawsAPartThatCoversLittleOfItsCanvasOnlyWhereItPaintsAndAsTheWholeWould) {
+  // A stroked ring and a dot in one corner of the canvas: the margins found must hold the stroke and the
+  // antialiasing, flipped or turned, at a scale that puts the edges between pixels.
+  const std::string svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 300'>"
+      "<circle cx='70' cy='60' r='25' fill='none' stroke='#F00' stroke-width='9'/>"
+      "<circle cx='160' cy='150' r='4' fill='#00F'/></svg>";
+  const VectorImage whole = VectorImage::FromText(svg);
+  const VectorImage part = VectorImage::FromText(svg, VectorImage::Coverage::kLittle);
+  const InkRaster ink = part.RasterizeInk(150, 150);
+  EXPECT_LT(ink.image.Width() * ink.image.Height(), 150 * 150 / 2);
+  EXPECT_TRUE(SamePixels(ink.image, whole.Rasterize(150, 150).Cropped(ink.left, ink.top, ink.image.Width(),
+                                                                      ink.image.Height())));
+  for (const Affine& placement : {Affine{}, Affine{-1, 0, 0, 1, 200, 0}, Affine{1, 0, 0, -1, 0, 200},
+                                  Affine::Translation({100, 100}) * Affine::Rotation(30)}) {
+    const auto shown = [&](const VectorImage& picture) {
+      return Renderer().Render({{DrawPicture{picture, {7.3F, 11.6F, 173, 173}}, placement}}, kSquare);
+    };
+    EXPECT_TRUE(SamePixels(shown(part), shown(whole)));
+  }
+  EXPECT_FALSE(VectorImage::FromText("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'/>",
+                                     VectorImage::Coverage::kLittle)
+                   .RasterizeInk(9, 9)
+                   .image);
+}
+
 TEST(Renderer, LaysAPictureOverAFlippedMeshTheRightWayRound) {
   const VectorImage art = Quarters();
   const MeshVertex top_left{{0, 0}, {0, 0}}, top_right{{200, 0}, {1, 0}};

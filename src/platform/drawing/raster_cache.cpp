@@ -85,8 +85,15 @@ bool IsLike(const Raster& raster, const Raster& like) {
 }
 
 /// Rasterises a source for a raster, flipped as the raster is.
-QImage Made(const std::function<QImage(QSize)>& rasterize, const Raster& raster) {
-  return rasterize(raster.size).mirrored(raster.mirrored_x, raster.mirrored_y);
+Rasterized Made(const std::function<Rasterized(QSize)>& rasterize, const Raster& raster) {
+  Rasterized made = rasterize(raster.size);
+  if (raster.mirrored_x || raster.mirrored_y) {
+    made.image = made.image.mirrored(raster.mirrored_x, raster.mirrored_y);
+    const QPoint far_corner = made.offset + QPoint(made.image.width(), made.image.height());
+    if (raster.mirrored_x) made.offset.setX(raster.size.width() - far_corner.x());
+    if (raster.mirrored_y) made.offset.setY(raster.size.height() - far_corner.y());
+  }
+  return made;
 }
 
 bool HasSameShape(const QTransform& a, const QTransform& b) {
@@ -109,14 +116,15 @@ std::span<const QRgb> PixelsOf(const QImage& image) {
   return {reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb)};
 }
 
-void Trim(Raster& raster, QImage whole, bool is_bitmap) {
+void Trim(Raster& raster, Rasterized made, bool is_bitmap) {
+  QImage& whole = made.image;
   const QRect painted = is_bitmap ? whole.rect() : PaintedArea(whole);
   if (painted.isEmpty()) return;
   // A clear pixel all round lets the filter soften the edge when the raster is turned.
   const QRect padded = painted.adjusted(-1, -1, 1, 1);
   const QRect kept = padded & whole.rect();
   raster.hard_edges = kept != padded;
-  raster.offset = kept.topLeft();
+  raster.offset = made.offset + kept.topLeft();
   raster.image = kept == whole.rect() ? std::move(whole) : whole.copy(kept);
   const auto pixels = PixelsOf(raster.image);
   if (!is_bitmap &&

@@ -12,6 +12,12 @@
 
 namespace lyrabee::platform {
 
+/// What a source paints at one size: an image that holds all of it, and where that lies in the whole.
+struct Rasterized {
+  QImage image;
+  QPoint offset{};
+};
+
 /// Something that can be turned into pixels at any size: a picture, a nine-slice of one, a text.
 struct RasterSource {
   /// Its rasters are dropped when this is gone.
@@ -21,7 +27,7 @@ struct RasterSource {
   /// A bitmap's own size; it gains nothing from being stretched ahead of time.
   QSize native_size{};
   /// Runs on any thread.
-  std::function<QImage(QSize)> rasterize{};
+  std::function<Rasterized(QSize)> rasterize{};
 };
 
 /// A source at one size and tint, without its empty margins.
@@ -106,7 +112,7 @@ class RasterCache {
   };
   struct NewRaster {
     std::shared_ptr<Raster> raster;
-    std::function<QImage(QSize)> rasterize;
+    std::function<Rasterized(QSize)> rasterize;
     bool is_bitmap;
     /// A bitmap at its own size and unflipped, which needs no work.
     bool as_it_is;

@@ -24,6 +24,13 @@ Cuts CutAxis(qreal first, qreal last, qreal picture_length, qreal scale, int res
   return {.from = {0, head, length - tail, length}, .to = {0, head, result_length - tail, result_length}};
 }
 
+/// Stretched to `size`, margins and all.
+QImage WholeOf(const Artwork& artwork, QSize size) {
+  if (const auto* bitmap = std::get_if<Image>(&artwork))
+    return ToQt(bitmap->Scaled(size.width(), size.height()));
+  return ToQt(std::get<VectorImage>(artwork).Rasterize(size.width(), size.height()));
+}
+
 QImage RasterizeNineSlice(const DrawPicture& picture, QSize size) {
   const QSizeF natural = SizeOf(picture.artwork);
   const Insets& borders = picture.borders;
@@ -31,7 +38,7 @@ QImage RasterizeNineSlice(const DrawPicture& picture, QSize size) {
   const qreal high = size.height() / std::abs(picture.destination.height) * picture.border_scale;
   const Cuts columns = CutAxis(borders.left, borders.right, natural.width(), wide, size.width());
   const Cuts rows = CutAxis(borders.top, borders.bottom, natural.height(), high, size.height());
-  const QImage whole = SourceOf(picture.artwork).rasterize({columns.from.back(), rows.from.back()});
+  const QImage whole = WholeOf(picture.artwork, {columns.from.back(), rows.from.back()});
 
   const auto slice = [](const std::array<int, 4>& xs, const std::array<int, 4>& ys, int x, int y) {
     return QRect(xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]);
@@ -61,19 +68,20 @@ RasterSource SourceOf(const Artwork& artwork) {
   if (const auto* bitmap = std::get_if<Image>(&artwork)) {
     return {.identity = bitmap->Shared(),
             .native_size = {bitmap->Width(), bitmap->Height()},
-            .rasterize = [image = *bitmap](QSize size) {
-              return ToQt(image.Scaled(size.width(), size.height()));
+            .rasterize = [image = *bitmap](QSize size) -> Rasterized {
+              return {.image = ToQt(image.Scaled(size.width(), size.height()))};
             }};
   }
   const auto& picture = std::get<VectorImage>(artwork);
-  return {.identity = picture.Shared(), .rasterize = [picture](QSize size) {
-            return ToQt(picture.Rasterize(size.width(), size.height()));
+  return {.identity = picture.Shared(), .rasterize = [picture](QSize size) -> Rasterized {
+            const InkRaster ink = picture.RasterizeInk(size.width(), size.height());
+            return {.image = ToQt(ink.image), .offset = {ink.left, ink.top}};
           }};
 }
 
 RasterSource SourceOf(const TextLayout& layout) {
   return {.identity = layout.Shared(),
-          .rasterize = [layout](QSize size) { return RasterizeText(layout, size); }};
+          .rasterize = [layout](QSize size) -> Rasterized { return {.image = RasterizeText(layout, size)}; }};
 }
 
 RasterSource NineSliceOf(const DrawPicture& picture) {
@@ -81,7 +89,9 @@ RasterSource NineSliceOf(const DrawPicture& picture) {
   return {.identity = SourceOf(picture.artwork).identity,
           .variant = {picture.destination.width, picture.destination.height, left, top, right, bottom,
                       picture.border_scale},
-          .rasterize = [picture](QSize size) { return RasterizeNineSlice(picture, size); }};
+          .rasterize = [picture](QSize size) -> Rasterized {
+            return {.image = RasterizeNineSlice(picture, size)};
+          }};
 }
 
 }  // namespace lyrabee::platform
