@@ -9,8 +9,9 @@
 namespace lyrabee::platform {
 
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& task, Workers workers) {
-  // More threads than this mostly wait for memory, and each has fonts and a heap of its own.
-  constexpr int kMaxThreads = 4;
+  // More threads than this mostly wait for memory, and each has fonts of its own. Six painted the busy
+  // frame at 1920 x 1080 a tenth to a quarter faster than four; eight were no faster than six.
+  constexpr int kMaxThreads = 6;
   // Outside the pool, a painter fans a fill of more rows than a band has out to threads of Qt's own, at
   // twice the cost; so the calling thread takes tasks only when told that they are no taller than that.
   const bool caller_helps = workers == Workers::kPoolAndCaller;
