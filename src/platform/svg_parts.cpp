@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "platform/pooled_threads.h"
 #include "platform/vector_image.h"
 
 namespace lyrabee::platform {
@@ -122,6 +123,15 @@ SvgParts CutIntoParts(const VectorImage& whole) {
     cut.parts.push_back(group.part);
     cut.parts.back().image = VectorImage::FromText(std::move(svg), VectorImage::Coverage::kLittle);
   }
+  // Known before the parts are shown, it lets each be made at its size at once, where a part on the
+  // canvas of a whole figure would be taken for a large picture, shown soft and made twice.
+  std::vector<VectorImage> images;
+  for (const SvgPart& part : cut.parts) images.push_back(part.image);
+  StartPooled(
+      [images = std::move(images)] {
+        for (const VectorImage& image : images) image.FindInk();
+      },
+      Priority::kBehind);
   return cut;
 }
 

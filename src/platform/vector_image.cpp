@@ -4,6 +4,7 @@
 
 #include <QXmlStreamReader>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -74,17 +75,19 @@ void Paint(const VectorImage::Data& picture, RsvgHandle* handle, QSize whole, QP
 
 /// On the canvas; the whole of it when that cannot be told.
 RsvgRectangle InkOf(const VectorImage::Data& picture, RsvgHandle* handle) {
-  const std::lock_guard lock(picture.mutex);
-  if (!picture.ink) {
-    const RsvgRectangle canvas = CanvasOf(picture);
-    RsvgRectangle ink{};
-    RsvgRectangle logical{};
-    GError* error = nullptr;
-    const bool measured =
-        rsvg_handle_get_geometry_for_layer(handle, nullptr, &canvas, &ink, &logical, &error);
-    LogError(error);
-    picture.ink = measured ? ink : canvas;
+  {
+    const std::lock_guard lock(picture.mutex);
+    if (picture.ink) return *picture.ink;
   }
+  // Measured outside the lock, which the main loop takes to read what is known.
+  const RsvgRectangle canvas = CanvasOf(picture);
+  RsvgRectangle ink{};
+  RsvgRectangle logical{};
+  GError* error = nullptr;
+  const bool measured = rsvg_handle_get_geometry_for_layer(handle, nullptr, &canvas, &ink, &logical, &error);
+  LogError(error);
+  const std::lock_guard lock(picture.mutex);
+  picture.ink = measured ? ink : canvas;
   return *picture.ink;
 }
 
@@ -141,6 +144,19 @@ InkRaster VectorImage::RasterizeInk(int width, int height) const {
   QImage image = ClearImage(reach.size());
   Paint(*data_, handle.get(), {width, height}, reach.topLeft(), image);
   return {.image = FromQt(std::move(image)), .left = reach.x(), .top = reach.y()};
+}
+
+void VectorImage::FindInk() const {
+  if (!data_ || data_->coverage == Coverage::kMost || KnownCoverage() < 1) return;
+  if (const Handle handle = Parse(*data_)) InkOf(*data_, handle.get());
+}
+
+float VectorImage::KnownCoverage() const {
+  if (!data_) return 1;
+  const std::lock_guard lock(data_->mutex);
+  if (!data_->ink) return 1;
+  const double whole = double{data_->size.x} * data_->size.y;
+  return static_cast<float>(std::clamp(data_->ink->width * data_->ink->height / whole, 0.0, 1.0));
 }
 
 }  // namespace lyrabee::platform

@@ -53,6 +53,11 @@ class VectorImage {
   /// As `Rasterize`, without the margins that no paint reaches, where it covers little of its canvas. Null
   /// when nothing is painted.
   InkRaster RasterizeInk(int width, int height) const;
+  /// Learns where the paint of one that covers little of its canvas reaches, unless that is known: the
+  /// first `RasterizeInk` does it as well. It reads the drawing, so call it off the main loop.
+  void FindInk() const;
+  /// The share of the canvas that its paint reaches, as far as is known so far.
+  float KnownCoverage() const;
 
   /// For the platform layer's own use.
   const std::shared_ptr<const Data>& Shared() const { return data_; }
@@ -79,7 +84,7 @@ struct SvgParts {
 };
 
 /// Cuts a picture into its top-level `<g id>` groups. A part may use the definitions and the shapes of
-/// others.
+/// others. Where each part's paint reaches is found behind the frames.
 SvgParts CutIntoParts(const VectorImage& whole);
 
 enum class IconSet {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/files.h"
 #include "platform/html_page.h"
 #include "platform/image.h"
@@ -47,6 +50,12 @@ TEST(VectorImage, IsCutIntoPartsThatKeepTheirPlaceAndWhatTheyReferTo) {
   EXPECT_EQ(cut.parts[1].id, "twin");
   EXPECT_EQ(cut.parts[1].image.InkBounds(), (Rect{60, 10, 20, 30}));
   EXPECT_EQ(cut.parts[1].image.Rasterize(100, 50).PixelAt(70, 20), kRed);
+  // Where the parts paint is found behind the frames: each covers 600 of the canvas's 5000.
+  for (const SvgPart& part : cut.parts) {
+    for (int wait = 0; wait < 500 && part.image.KnownCoverage() == 1; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NEAR(part.image.KnownCoverage(), 0.12, 0.01) << part.id;
+  }
   EXPECT_FALSE(VectorImage::FromText("<svg/>"));
 }
 

@@ -294,6 +294,24 @@ TEST(Renderer, DrawsAPartThatCoversLittleOfItsCanvasOnlyWhereItPaintsAndAsTheWho
                    .image);
 }
 
+TEST(Renderer, MakesAPartThatIsKnownToPaintLittleAtItsSizeFromItsFirstShowing) {
+  // On a canvas that is large on the target, a picture is first shown soft; a part whose paint is known to
+  // be small is not, since it is cheap to make.
+  constexpr RenderTarget kLarge{.width = 800, .height = 800, .view = {0, 0, 200, 200}};
+  const std::string svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'><circle cx='20' cy='20' r='9' "
+      "fill='#F00'/></svg>";
+  const VectorImage part = VectorImage::FromText(svg, VectorImage::Coverage::kLittle);
+  part.FindInk();
+  for (const VectorImage& picture : {VectorImage::FromText(svg), part}) {
+    const DrawList list{{DrawPicture{picture, kAll}}};
+    Renderer renderer;
+    renderer.RenderFrame(list, kLarge);
+    EXPECT_EQ(renderer.IsSettled(), picture == part);
+    EXPECT_EQ(renderer.RasterizedCount(), 1);
+  }
+}
+
 TEST(Renderer, LaysAPictureOverAFlippedMeshTheRightWayRound) {
   const VectorImage art = Quarters();
   const MeshVertex top_left{{0, 0}, {0, 0}}, top_right{{200, 0}, {1, 0}};

@@ -249,7 +249,8 @@ Raster RasterCache::StandIn(Entry& entry, const Key& key, const RasterSource& so
   // could wait long. What is not done yet is made anew for this frame.
   if (entry.rasters.empty() && IsRunning(key)) Collect();
   if (entry.rasters.empty()) {
-    if (qreal(size.width()) * size.height() <= kLargePixels || source.native_size.isValid()) return like;
+    if (qreal(size.width()) * size.height() * source.coverage <= kLargePixels || source.native_size.isValid())
+      return like;
     // A large picture that comes on unannounced is first shown soft, from a quarter of the pixels, and is
     // sharp a few frames later.
     if (!IsRunning(key)) Want(key, source, like, true);
@@ -365,9 +366,7 @@ void RasterCache::Prefetch(const RasterSource& source, const QTransform& placeme
 
 std::size_t RasterCache::PlannedBytes() const {
   std::size_t planned = bytes_;
-  for (const Prefetched& job : prefetched_) {
-    planned += std::size_t(job.raster->size.width()) * job.raster->size.height() * sizeof(QRgb);
-  }
+  for (const Prefetched& job : prefetched_) planned += job.bytes;
   return planned;
 }
 
@@ -383,7 +382,8 @@ void RasterCache::StartPrefetches() {
   std::size_t planned = PlannedBytes();
   std::erase_if(wanted_, [&](Wanted& wanted) {
     if (frame_ - wanted.frame > kMaxWantedFrames || wanted.source.identity.use_count() <= 1) return true;
-    const std::size_t bytes = pixels(wanted.like.size) * sizeof(QRgb);
+    const auto bytes =
+        static_cast<std::size_t>(qreal(pixels(wanted.like.size)) * wanted.source.coverage) * sizeof(QRgb);
     // What is on the screen goes at once. The rest waits for a frame that had no new rasters of its own,
     // and leaves room in the cache for what is shown.
     const bool can_start = prefetched_.size() < kMaxJobs &&
@@ -402,7 +402,7 @@ void RasterCache::StartPrefetches() {
                    is_bitmap] { Trim(*raster, Made(rasterize, *raster), is_bitmap); },
                   Priority::kBehind);
     entries_[wanted.key].identity = wanted.source.identity;
-    prefetched_.push_back({wanted.key, std::move(raster), std::move(done)});
+    prefetched_.push_back({wanted.key, std::move(raster), bytes, std::move(done)});
     return true;
   });
 }

@@ -26,6 +26,8 @@ struct RasterSource {
   std::array<float, 7> variant{};
   /// A bitmap's own size; it gains nothing from being stretched ahead of time.
   QSize native_size{};
+  /// The share of the whole that its paint reaches, as far as is known.
+  qreal coverage = 1;
   /// Runs on any thread.
   std::function<Rasterized(QSize)> rasterize{};
 };
@@ -126,6 +128,8 @@ class RasterCache {
   struct Prefetched {
     Key key;
     std::shared_ptr<Raster> raster;
+    /// What it is expected to hold.
+    std::size_t bytes;
     std::future<void> done;
   };
 

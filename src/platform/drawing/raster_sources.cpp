@@ -73,7 +73,9 @@ RasterSource SourceOf(const Artwork& artwork) {
             }};
   }
   const auto& picture = std::get<VectorImage>(artwork);
-  return {.identity = picture.Shared(), .rasterize = [picture](QSize size) -> Rasterized {
+  return {.identity = picture.Shared(),
+          .coverage = picture.KnownCoverage(),
+          .rasterize = [picture](QSize size) -> Rasterized {
             const InkRaster ink = picture.RasterizeInk(size.width(), size.height());
             return {.image = ToQt(ink.image), .offset = {ink.left, ink.top}};
           }};
