@@ -36,7 +36,7 @@ void DrawStanding(DrawList& list, const Art::Prop& prop, float size, const Affin
 void DrawShadow(DrawList& list, Vec2 under, float width) {
   static const auto kShadow = platform::VectorImage::FromText(
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 20">)"
-      R"(<ellipse cx="60" cy="10" rx="60" ry="10" fill="#43325E" opacity=".18"/></svg>)");
+      R"(<ellipse cx="60" cy="10" rx="60" ry="10" fill="#43325E" fill-opacity=".18"/></svg>)");
   if (under.y >= kHorizon)
     list.push_back({DrawPicture{kShadow, Rect::Around(under - Vec2{0, 4}, {width, width / 6})}});
 }
