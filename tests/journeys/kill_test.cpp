@@ -5,6 +5,7 @@
 // Each run of the app is a child process that plays on where the last one stopped and reports what it saw
 // stand; the parent kills it after a random while. The next run checks the report before it plays on.
 
+#include <errno.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -40,8 +42,8 @@ using GLOBAL::MAX_LESSON_ACT_COUNT;
 /// The child plays these first lessons of step 1 in order, as far as it gets.
 constexpr int kLessons = 3;
 constexpr int kLongRunLessons = GLOBAL::LessonCount(1);
-/// Of real time, before a kill: long enough to get through a few activities, and to be caught in any. The
-/// long runs live long enough to get through a performance too.
+/// Of real time in play, before a kill: long enough to get through a few activities, and to be caught in any.
+/// The long runs live long enough to get through a performance too.
 constexpr double kShortestLife = 2;
 constexpr double kLongestLife = 15;
 constexpr double kLongestLongLife = 60;
@@ -196,17 +198,24 @@ class Run {
   driver::Driver app_;
 };
 
-/// Runs the app in a child process, which the parent kills after `life` seconds unless it has ended.
+/// Runs the app in a child process, which the parent kills `life` seconds after it has begun to play, unless
+/// it has ended. The start and the check before play are left out of the life: on a machine busy with other
+/// tests they can take longer than the longest life, and no kill would then come in play.
 /// True when the child found nothing wrong, or was killed before it could tell.
 bool RunChild(const std::string& data, std::uint64_t seed, const Standing& before, const std::string& report,
               int lessons, std::optional<double> life) {
   std::cout.flush();
+  int playing[2];
+  if (pipe(playing) != 0) throw std::runtime_error("no pipe");
   const pid_t child = fork();
   if (child == 0) {
+    close(playing[0]);
     bool ok = false;
     try {
       Run run(data, seed, report);
       run.ExpectNothingLost(before);
+      const char begun = 1;
+      if (write(playing[1], &begun, 1) != 1) ADD_FAILURE() << "cannot tell the parent";
       if (life && !testing::Test::HasFailure()) run.PlayOn(lessons);
       ok = !testing::Test::HasFailure();
     } catch (const std::exception& failure) {
@@ -215,13 +224,24 @@ bool RunChild(const std::string& data, std::uint64_t seed, const Standing& befor
     std::cout.flush();
     _exit(ok ? 0 : 1);
   }
+  close(playing[1]);
   if (life) {
-    for (double waited = 0; waited < *life && waitpid(child, nullptr, WNOHANG) == 0; waited += 0.01)
-      usleep(10'000);
-    kill(child, SIGKILL);
+    // Ends as the child begins to play, or when it has ended without.
+    char begun = 0;
+    while (read(playing[0], &begun, 1) < 0 && errno == EINTR) {
+    }
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  pid_t ended = 0;
+  for (double waited = 0; life && waited < *life && (ended = waitpid(child, &status, WNOHANG)) == 0;
+       waited += 0.01)
+    usleep(10'000);
+  // A child that ended within its life has been waited for, and its status is in hand.
+  if (ended != child) {
+    if (life) kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  close(playing[0]);
   return WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL && life : WEXITSTATUS(status) == 0;
 }
 
