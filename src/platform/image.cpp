@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <span>
 
 #include "base/files.h"
 #include "platform/drawing/qt_types.h"
@@ -24,6 +26,16 @@ QImage::Format QtFormat(PixelFormat format) {
   return QImage::Format_Invalid;
 }
 
+/// Whether a straight-alpha image has a wholly clear pixel that is not black.
+bool HasColouredClearPixels(const QImage& straight) {
+  for (int y = 0; y < straight.height(); ++y) {
+    const std::span row(reinterpret_cast<const QRgb*>(straight.constScanLine(y)), straight.width());
+    if (std::ranges::any_of(row, [](QRgb pixel) { return qAlpha(pixel) == 0 && (pixel & RGB_MASK) != 0; }))
+      return true;
+  }
+  return false;
+}
+
 std::string Encode(const QImage& image, const char* format, int quality) {
   QBuffer buffer;
   return image.save(&buffer, format, quality) ? buffer.data().toStdString() : std::string();
@@ -34,7 +46,13 @@ std::string Encode(const QImage& image, const char* format, int quality) {
 Image::Image(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
 
 Image Image::FromPixels(int width, int height, const void* pixels, int stride, PixelFormat format) {
-  return FromQt(QImage(static_cast<const uchar*>(pixels), width, height, stride, QtFormat(format)).copy());
+  const QImage borrowed(static_cast<const uchar*>(pixels), width, height, stride, QtFormat(format));
+  if (format != PixelFormat::kRgba) return FromQt(borrowed.copy());
+
+  QImage straight = borrowed.convertToFormat(QImage::Format_ARGB32);
+  Image image = FromQt(straight);
+  if (!image || !HasColouredClearPixels(straight)) return image;
+  return Image(std::make_shared<const Data>(Data{image.data_->pixels, {}, std::move(straight)}));
 }
 
 Image Image::Filled(int width, int height, Color color) {
@@ -55,7 +73,8 @@ Image Image::Decode(std::string_view bytes) {
 Image Image::Load(const std::string& file) { return Decode(files::Read(file).value_or("")); }
 
 Image Image::Named(std::string name) const {
-  return data_ ? Image(std::make_shared<const Data>(Data{data_->pixels, std::move(name)})) : Image();
+  return data_ ? Image(std::make_shared<const Data>(Data{data_->pixels, std::move(name), data_->straight}))
+               : Image();
 }
 
 std::string Image::Name() const { return data_ ? data_->name : std::string(); }
@@ -68,14 +87,14 @@ int Image::Stride() const { return data_ ? static_cast<int>(data_->pixels.bytesP
 
 Color Image::PixelAt(int x, int y) const {
   if (!data_ || !data_->pixels.valid(x, y)) return {0, 0, 0, 0};
-  const QColor color = data_->pixels.pixelColor(x, y);
+  const QColor color = (data_->straight.isNull() ? data_->pixels : data_->straight).pixelColor(x, y);
   return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
 }
 
 std::string Image::EncodePng() const {
   // For a PNG, "quality" is speed: this is a third of the default's time for a tenth more bytes.
   constexpr int kLightCompression = 80;
-  return Encode(ToQt(*this), "png", kLightCompression);
+  return Encode(data_ && !data_->straight.isNull() ? data_->straight : ToQt(*this), "png", kLightCompression);
 }
 
 std::string Image::EncodeJpeg(int quality) const {

@@ -26,7 +26,8 @@ class Image {
   Image() = default;
   explicit Image(std::shared_ptr<const Data> data);
 
-  /// Copies the pixels; `stride` is the distance between rows in bytes.
+  /// Copies the pixels; `stride` is the distance between rows in bytes. Wholly clear pixels given with
+  /// straight alpha keep their colour in `PixelAt` and `EncodePng`; the images made from this one drop it.
   static Image FromPixels(int width, int height, const void* pixels, int stride, PixelFormat format);
   static Image Filled(int width, int height, Color color);
   /// Reads a PNG or a JPEG, turned upright if the camera said so. Empty when it is neither.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QImage>
+
 #include "base/files.h"
 #include "core/account/account_manager.h"
 #include "core/account/global.h"
@@ -96,13 +98,15 @@ class Profile : public testing::Test {
     Choose(app, "Nickname");
     app.Type(nickname);
   }
-  Image Uploaded() {
-    Image picture;
+  /// The bytes of the saved PNG, as they went to the blob store.
+  std::string UploadedFile() {
+    std::string file;
     for (const auto& request : app.proxy->TakeRequests()) {
-      if (request.method == "PUT") picture = Image::Decode(request.body);
+      if (request.method == "PUT") file = request.body;
     }
-    return picture;
+    return file;
   }
+  Image Uploaded() { return Image::Decode(UploadedFile()); }
   Json LastAvatar() const { return app.BodiesSentTo("/player/make-avatar").back(); }
 
   Journey app{{.with_proxy = true}};
@@ -164,9 +168,14 @@ TEST_F(Profile, AnAlbumPictureIsFittedCroppedAndUploaded) {
   DropOnIsland(app);
   app.UntilScene(GLOBAL::SCENE_CONTAINER_MAIN);
 
-  const Image crop = Uploaded();
+  const std::string png = UploadedFile();
+  const Image crop = Image::Decode(png);
   ASSERT_EQ(crop.Width(), 512);
-  EXPECT_EQ(crop.PixelAt(20, 20).a, 0);
+  // Qt reads the stored pixels as they are: outside the mask they are white, but wholly clear.
+  const QImage stored =
+      QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()));
+  EXPECT_EQ(stored.pixel(20, 20), qRgba(255, 255, 255, 0));
+  EXPECT_EQ(stored.pixel(491, 491), qRgba(255, 255, 255, 0));
   EXPECT_EQ(crop.PixelAt(256, 320), Color::Hex(0xFF0000)) << "turned clockwise, and moved down";
   EXPECT_EQ(crop.PixelAt(256, 400), Color::Hex(0x0000FF));
   EXPECT_THAT(

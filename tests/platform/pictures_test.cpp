@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <chrono>
 #include <thread>
 
@@ -32,6 +34,19 @@ TEST(Image, SurvivesEncodingAndRefusesWhatIsNoPicture) {
   EXPECT_FALSE(Image::Decode(""));
   EXPECT_FALSE(Image::Decode("<html>Not found</html>"));
   EXPECT_FALSE(Image::Decode(image.EncodePng().substr(0, 40)));
+}
+
+TEST(Image, KeepsTheColourOfClearPixelsGivenWithStraightAlpha) {
+  const std::uint8_t pixels[] = {255, 0, 0, 255, 255, 255, 255, 0};
+  const Image image = Image::FromPixels(2, 1, pixels, sizeof pixels, PixelFormat::kRgba).Named("corner");
+  EXPECT_EQ(image.PixelAt(1, 0), kTransparent);
+
+  // Read back by Qt itself, which leaves the stored alpha as it is.
+  const std::string png = image.EncodePng();
+  const QImage stored =
+      QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()));
+  EXPECT_EQ(stored.pixel(0, 0), qRgba(255, 0, 0, 255));
+  EXPECT_EQ(stored.pixel(1, 0), qRgba(255, 255, 255, 0));
 }
 
 TEST(VectorImage, IsCutIntoPartsThatKeepTheirPlaceAndWhatTheyReferTo) {

@@ -20,6 +20,9 @@ struct Image::Data {
   /// `Format_RGB32` when opaque, else `Format_ARGB32_Premultiplied`: the two that Qt paints fastest.
   QImage pixels;
   std::string name;
+  /// The same pixels with straight alpha, kept only when some wholly clear ones carry a colour, which
+  /// premultiplied pixels cannot hold. A PNG is written from these.
+  QImage straight;
 };
 
 inline QPointF ToQt(Vec2 point) { return {point.x, point.y}; }

@@ -1,6 +1,7 @@
 #include "signin/profile/photo_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "core/media/sound_manager.h"
@@ -18,20 +19,36 @@ Image Photograph(const Node& node, Vec2 size) {
                        static_cast<int>(size.y));
 }
 
-/// Clears each pixel at which the mask, of the same size, is wholly clear.
+/// Each pixel at which the mask, of the same size, is wholly clear becomes transparent white, so that a
+/// viewer that ignores transparency shows white corners. Premultiplied pixels cannot hold that colour: the
+/// result is made from straight ones.
 Image Masked(const Image& picture, const Image& mask) {
   constexpr std::ptrdiff_t kPixelBytes = 4;
   constexpr std::ptrdiff_t kAlphaByte = 3;
-  const std::ptrdiff_t stride = picture.Stride();
-  std::vector<std::uint8_t> pixels(picture.Pixels(), picture.Pixels() + stride * picture.Height());
+  constexpr int kFull = 255;
+  constexpr std::array<std::uint8_t, kPixelBytes> kClearWhite{kFull, kFull, kFull, 0};
+  const std::ptrdiff_t width = picture.Width();
+  std::vector<std::uint8_t> straight(width * picture.Height() * kPixelBytes);
   for (std::ptrdiff_t y = 0; y < picture.Height(); ++y) {
-    for (std::ptrdiff_t x = 0; x < picture.Width(); ++x) {
-      if (mask.Pixels()[y * mask.Stride() + x * kPixelBytes + kAlphaByte] != 0) continue;
-      std::fill_n(&pixels[y * stride + x * kPixelBytes], kPixelBytes, 0);
+    for (std::ptrdiff_t x = 0; x < width; ++x) {
+      const std::uint8_t* bgra = picture.Pixels() + y * picture.Stride() + x * kPixelBytes;
+      std::uint8_t* rgba = &straight[(y * width + x) * kPixelBytes];
+      if (mask.Pixels()[y * mask.Stride() + x * kPixelBytes + kAlphaByte] == 0) {
+        std::ranges::copy(kClearWhite, rgba);
+        continue;
+      }
+      const int alpha = bgra[kAlphaByte];
+      const auto unmultiplied = [alpha](int channel) {
+        return static_cast<std::uint8_t>(alpha == 0 ? 0 : (channel * kFull + alpha / 2) / alpha);
+      };
+      rgba[0] = unmultiplied(bgra[2]);
+      rgba[1] = unmultiplied(bgra[1]);
+      rgba[2] = unmultiplied(bgra[0]);
+      rgba[kAlphaByte] = bgra[kAlphaByte];
     }
   }
-  return Image::FromPixels(picture.Width(), picture.Height(), pixels.data(), picture.Stride(),
-                           platform::PixelFormat::kBgra);
+  return Image::FromPixels(static_cast<int>(width), picture.Height(), straight.data(),
+                           static_cast<int>(width * kPixelBytes), platform::PixelFormat::kRgba);
 }
 
 void ShowAtPixelSize(Picture& view, const Image& picture) {
