@@ -114,4 +114,12 @@ std::string FromCodePoints(std::u32string_view code_points) {
 
 int Length(std::string_view text) { return static_cast<int>(ToCodePoints(text).size()); }
 
+bool HasHangul(std::string_view text) {
+  const auto korean = [](char32_t c) {
+    return (c >= U'\u1100' && c <= U'\u11FF') || (c >= U'\u3131' && c <= U'\u318E') ||
+           (c >= U'가' && c <= U'힣');
+  };
+  return std::ranges::any_of(ToCodePoints(text), korean);
+}
+
 }  // namespace lyrabee::text

@@ -32,5 +32,7 @@ std::u32string ToCodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view code_points);
 /// The number of code points.
 int Length(std::string_view text);
+/// Whether the text holds a Korean letter: a syllable or a jamo.
+bool HasHangul(std::string_view text);
 
 }  // namespace lyrabee::text

@@ -30,6 +30,13 @@ TEST(Text, CodePointsSurviveARoundTripAndBrokenBytesAreReplaced) {
   EXPECT_EQ(text::ToCodePoints("\xED\x95z\xFF"), U"\uFFFDz\uFFFD");
 }
 
+TEST(Text, KoreanIsFoundInSyllablesAndInLettersOnTheirOwn) {
+  for (const char* korean : {"E-mail 인증", "ㄱ", "\u1100", "힣"})
+    EXPECT_TRUE(text::HasHangul(korean)) << korean;
+  for (const char* other : {"", "Check e-mail", "aé🐝", "日本"})
+    EXPECT_FALSE(text::HasHangul(other)) << other;
+}
+
 TEST(Json, KeepsKeyOrderAndReadsWrongTypesAsFallbacks) {
   const std::string source = R"({"z":1,"a":[true,null,"x",2.5],"big":1e+300})";
   const Json json = Json::Parse(source).value();

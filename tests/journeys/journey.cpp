@@ -35,6 +35,14 @@ JourneyGround::~JourneyGround() { log::SetListener({}); }
 Journey::Journey() : Journey(Setup{}) {}
 Journey::Journey(const Setup& setup) : Driver(OptionsFor(setup, *this)) {}
 
+std::vector<std::string> Journey::KoreanTexts() const {
+  std::vector<std::string> korean;
+  for (const driver::VisibleNode& node : Tree()) {
+    if (node.text && text::HasHangul(*node.text)) korean.push_back(node.path + ": " + *node.text);
+  }
+  return korean;
+}
+
 Journey::~Journey() {
   if (proxy) proxy->Release();
   if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0) return;

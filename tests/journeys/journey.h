@@ -45,6 +45,9 @@ class Journey : public JourneyGround, public driver::Driver {
   Journey();
   explicit Journey(const Setup& setup);
   ~Journey();
+
+  /// Each text on the screen that holds a Korean letter, with its node's path.
+  std::vector<std::string> KoreanTexts() const;
 };
 
 }  // namespace lyrabee::test

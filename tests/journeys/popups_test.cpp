@@ -92,6 +92,7 @@ TEST_F(Popups, APermissionIsGrantedOnlyByTheDevice) {
     EXPECT_EQ(TakeNotes(), result);
     EXPECT_EQ(app.Shows("MessagePopup"), answer == std::string("never"));
   }
+  EXPECT_THAT(app.KoreanTexts(), testing::IsEmpty());
   EXPECT_THAT(
       *app.Find("MessagePopup//Comment").text,
       testing::EndsWith("(" + PermissionManager::GetPermissionComment(PermissionType::Microphone) + ")"));

@@ -23,6 +23,7 @@ using namespace Veltrano_Auth;
 using driver::Target;
 using platform::Key;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Answer = platform::QueuedAnswers::Kind;
 
 constexpr const char* kEmail = "mina@example.com";
@@ -201,6 +202,40 @@ TEST_F(SignIn, ResultCodesLeadToTheirPanels) {
   EXPECT_EQ(LastBody("/session/login")["userPassword"], kPassword);
 }
 
+TEST_F(SignIn, AnEnglishScreenShowsNoKoreanAndAKoreanOneKeepsItsOwnWords) {
+  const auto shown = [this](const std::string& text) {
+    app.Until(Target::Text(text));
+    EXPECT_THAT(app.KoreanTexts(), IsEmpty()) << "beside \"" << text << '"';
+  };
+  HaveAccount();
+  app.proxy->Once("/session/login", Reply::Code(145));
+  TypeCredentials();
+  shown("Sign in");
+  Choose("Dormant/ToLogin");
+  Choose("Login//SignIn");
+  shown("Please enter your e-mail address.");
+  Choose("ErrorPopup//OK");
+  Fill("Login//Email", kEmail);
+  Choose("Login//SignIn");
+  shown("Please enter your password.");
+  Choose("ErrorPopup//OK");
+  Choose("Login//Back");
+
+  Choose("SignUp");
+  Fill("EmailCheck/Email", "new@example.com");
+  shown("Check e-mail");
+  Choose("EmailCheck/Submit");
+  shown("Join");
+  Choose("Join/Back");
+  shown("Check e-mail");
+  Choose("EmailCheck/Back");
+
+  Choose("Language/Open");
+  Choose("Language//Kor");
+  Choose("SignUp");
+  EXPECT_TRUE(app.Shows(Target::Text("E-mail 인증 확인")));
+}
+
 TEST_F(SignIn, ALostPasswordIsReportedOrMailed) {
   Choose("Board/Forgot");
   Fill("FindPass/Email", kEmail);
@@ -327,6 +362,8 @@ TEST_F(SignIn, FieldsAcceptWhatTheirRulesSay) {
     birth.OnClick_Check();
     EXPECT_EQ(birth.IsDone, adult) << date;
   }
+  app.Until("ErrorPopup//OK");
+  EXPECT_THAT(app.KoreanTexts(), IsEmpty()) << "the refusal of a child";
   Json_Req_Player_Join record;
   birth.WirteJsonData(record);
   EXPECT_EQ(record.birth, "2007-12-5");

@@ -21,8 +21,9 @@ TEST(LanguageTable, IsCompleteInBothLanguages) {
 
 TEST(LanguageTable, TheCheckNamesEachFaultWithItsPlace) {
   const test::TempDir dir;
-  ASSERT_TRUE(
-      files::Write(dir / "a/texts.toml", "fine = {en = 'Hi {0}', ko = '{0} 안녕'}\nhalf = {en = 'Hi'}"));
+  ASSERT_TRUE(files::Write(dir / "a/texts.toml",
+                           "fine = {en = 'Hi {0}', ko = '{0} 안녕'}\nhalf = {en = 'Hi'}\n"
+                           "mixed = {en = 'E-mail 인증', ko = '이메일 인증'}"));
   ASSERT_TRUE(
       files::Write(dir / "b/texts.toml", "fine = {en = 'x', ko = 'y'}\nhole = {en = '{0}', ko = 'y'}"));
   ASSERT_TRUE(files::Write(dir / "c/texts.toml", "[twice]\n[twice]"));
@@ -30,6 +31,7 @@ TEST(LanguageTable, TheCheckNamesEachFaultWithItsPlace) {
 
   const Table table = ReadTable(dir.Path());
   EXPECT_THAT(table.faults, ElementsAre(HasSubstr("a/texts.toml:2: \"half\" has no Korean text"),
+                                        HasSubstr("a/texts.toml:3: \"mixed\" has Korean in its English text"),
                                         HasSubstr("b/texts.toml:1: \"fine\" is already at"),
                                         HasSubstr("b/texts.toml:2: \"hole\" has other placeholders"),
                                         HasSubstr("c/texts.toml:2: ")));

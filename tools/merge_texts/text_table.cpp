@@ -44,6 +44,7 @@ void Add(Table& table, Row row) {
 
   if (text::Trim(row.english).empty()) fault("has no English text");
   if (text::Trim(row.korean).empty()) fault("has no Korean text");
+  if (text::HasHangul(row.english)) fault("has Korean in its English text");
   if (Placeholders(row.english) != Placeholders(row.korean)) fault("has other placeholders in Korean");
   table.rows.push_back(std::move(row));
 }

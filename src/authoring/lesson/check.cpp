@@ -53,10 +53,6 @@ bool IsInDictionary(const std::string& word) {
                              [](const std::string& part) { return kEntries.contains(part); });
 }
 
-bool HasHangul(const std::string& line) {
-  return std::ranges::any_of(text::ToCodePoints(line), [](char32_t c) { return c >= U'가' && c <= U'힣'; });
-}
-
 /// Brackets that pair up, hold something, and leave a plain letter outside and between them.
 bool IsWellMarked(const std::string& marked) {
   std::string brackets = marked;
@@ -199,7 +195,7 @@ class Checker {
     const std::vector<std::string> tokens = WordsOf(line.english);
     Count(line.line, "words in the line", tokens.size(), kWordsInLine);
     CheckEnglish(line.line, tokens);
-    if (!HasHangul(line.korean) || line.korean.find_first_of("<>&|") != std::string::npos) {
+    if (!text::HasHangul(line.korean) || line.korean.find_first_of("<>&|") != std::string::npos) {
       faults_.Add(line.line, "the line needs its Korean caption, in plain text, after a '|'");
     }
     if (!line.speaker) {

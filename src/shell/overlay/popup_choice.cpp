@@ -1,5 +1,6 @@
 #include "shell/overlay/popup_choice.h"
 
+#include "core/account/language_manager.h"
 #include "core/media/permission_manager.h"
 #include "engine/time.h"
 #include "engine/widgets/label.h"
@@ -75,8 +76,8 @@ void Container_Popup_Permission::OnClick_OK() {
 
 void Container_Popup_Permission::OnDeniedForGood() {
   Hide(PopupResult::Cancle);
-  PopupManager::Instance().ShowMessage("[설정]>[권한]에서 해당권한을 활성화해주세요. (" +
-                                       PermissionManager::GetPermissionComment(Per_Type) + ")");
+  PopupManager::Instance().ShowMessage(LanguageManager::Instance().GetText(
+      "popup_permission_settings"_key, {PermissionManager::GetPermissionComment(Per_Type)}));
 }
 
 }  // namespace lyrabee::Container

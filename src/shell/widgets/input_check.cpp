@@ -1,5 +1,6 @@
 #include "shell/widgets/input_check.h"
 
+#include "core/account/language_manager.h"
 #include "core/net/requests.h"
 #include "engine/node.h"
 #include "platform/regex.h"
@@ -53,6 +54,10 @@ bool Auth_InputCheck_Password::IsRightValue() {
 
 void Auth_InputCheck_Password::WirteJsonData(Container::Json_Req_Player_Join& json_data) {
   json_data.password = GetText();
+}
+
+std::string Auth_InputCheck_Password::GetErrorMessage() const {
+  return Container::LanguageManager::Instance().GetText("login_no_password"_key);
 }
 
 }  // namespace lyrabee::Veltrano_Auth

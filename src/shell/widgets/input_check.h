@@ -55,7 +55,7 @@ class Auth_InputCheck_Password : public Auth_InputCheck {
   void OnInputChanged() override;
   bool IsRightValue() override;
   void WirteJsonData(Container::Json_Req_Player_Join& json_data) override;
-  std::string GetErrorMessage() const override { return "비밀번호를 입력해주세요."; }
+  std::string GetErrorMessage() const override;
 };
 
 }  // namespace lyrabee::Veltrano_Auth

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "core/account/language_manager.h"
 #include "core/account/time_utility.h"
 #include "core/net/requests.h"
 #include "platform/regex.h"
@@ -59,7 +60,8 @@ void Auth_InputCheck_Age::OnClick_Check() {
   if (!IsRightValue()) return;
   const int this_year = text::ParseInt(Content::Common::TimeUtility::getCurrentTime("yyyy")).value_or(0);
   if (this_year - ReadBirthDate(GetText()).year < kAdultAge) {
-    PopupManager::Instance().ShowErrorMessage("19세 미만은 가입할 수 없습니다.");
+    PopupManager::Instance().ShowErrorMessage(
+        LanguageManager::Instance().GetText("login_join_under_age"_key));
     return;
   }
   IsDone = true;
@@ -102,6 +104,10 @@ void Auth_InputCheck_Name::Init(Ref<Auth_UI> authUI) {
 bool Auth_InputCheck_Name::IsRightValue() { return AcceptIfMatches("^([a-zA-Z]|[가-힣]){1,20}$"); }
 
 void Auth_InputCheck_Name::WirteJsonData(Json_Req_Player_Join& json_data) { json_data.name = GetText(); }
+
+std::string Auth_InputCheck_Name::GetErrorMessage() const {
+  return LanguageManager::Instance().GetText("login_no_name"_key);
+}
 
 bool Auth_InputCheck_Phone::IsRightValue() {
   return AcceptIfMatches("^01([0|1|6|7|8|9])([0-9]{3,4})([0-9]{4})$");

@@ -61,7 +61,7 @@ class Auth_InputCheck_Name : public Auth_InputCheck {
   void Init(Ref<Auth_UI> authUI) override;
   bool IsRightValue() override;
   void WirteJsonData(Container::Json_Req_Player_Join& json_data) override;
-  std::string GetErrorMessage() const override { return "이름을 입력해주세요."; }
+  std::string GetErrorMessage() const override;
 };
 
 /// A Korean mobile number, in digits only.

@@ -22,7 +22,7 @@ void Auth_Panel_EmailCheck::Show() {
   ui_.Obj_NextArrow->SetActive(false);
   ui_.Btn_EmailCheck->SetActive(false);
   ui_.Obj_NotChecked->SetActive(false);
-  ui_.Txt_EmailCheck->SetText("E-mail 인증 확인");
+  ui_.Txt_EmailCheck->SetText(LanguageManager::Instance().GetText("login_email_check_submit"_key));
 
   // The field is emptied before it is refilled, which must not undo a check that has passed.
   Auth_InputCheck_Email& field = *ui_.InputCheck_Email;

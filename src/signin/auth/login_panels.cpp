@@ -186,6 +186,11 @@ void Auth_Panel_Main::MoveJoin(Auth_Type auth_type, const std::string& uid, cons
 
 // --- The login panel ---
 
+void Auth_Panel_Login::OnClick_Login() {
+  const LanguageManager& language = LanguageManager::Instance();
+  LoginTyped(language.GetText("login_no_id"_key), language.GetText("login_no_password"_key));
+}
+
 void Auth_Panel_Login::WriteCredentials(Json_Req_Session_Login& post_data) const {
   Login_ArrayInfo typed;
   typed.SetEmail(fields_.Input_ID->Value());

@@ -104,7 +104,7 @@ class Auth_Panel_Login : public Auth_Panel_SignIn {
   };
   explicit Auth_Panel_Login(const Setup& setup) : Auth_Panel_SignIn(setup.fields), ui_(setup) {}
 
-  void OnClick_Login() { LoginTyped("ID를 입력해주세요.", "비밀번호를 입력해주세요."); }
+  void OnClick_Login();
   void OnClick_Find_ID() const;
   void OnClick_Find_Password() const;
   void OnClick_Back() { LeaveFor(Auth_State::Main); }
