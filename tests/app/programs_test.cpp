@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
+#include <set>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -82,6 +84,48 @@ TEST(Programs, TheDriverAnswersEachLineWithJsonUntilQuit) {
   EXPECT_FALSE(answers[1]["ok"].AsBool(true));
   EXPECT_TRUE(answers[2]["ok"].AsBool());
   EXPECT_EQ(drive.Wait(60s), 0);
+}
+
+/// The words of `help` that begin with "--", but for "--help".
+std::set<std::string> OptionsIn(const std::string& help) {
+  std::set<std::string> options;
+  for (const std::string& line : text::Split(help, '\n')) {
+    for (const std::string& word : text::Split(text::ReplaceAll(line, ",", " "), ' ')) {
+      if (word.starts_with("--") && word != "--help") options.insert(word);
+    }
+  }
+  return options;
+}
+
+TEST(Programs, TheScriptsAnswerHelpAtOnceAndTellWhatTheProgramsTake) {
+  // Beside the scripts there is nothing to set up or build with, so any attempt would fail.
+  const TempDir bare;
+  std::map<std::string, std::string> help;
+  for (const std::string script : {"run", "bench", "test"}) {
+    ASSERT_TRUE(files::Copy(std::string(LYRABEE_SOURCE_DIR "/") + script, bare / script));
+    ChildProcess process({"bash", bare / script, "--help"}, {.capture_errors = true});
+    help[script] = text::Join(AllLines(process), "\n");
+    EXPECT_EQ(process.Wait(10s), 0) << help[script];
+    EXPECT_TRUE(help[script].starts_with("usage: ./" + script)) << help[script];
+  }
+
+  ChildProcess app({Program("lyrabee"), "--help"});
+  EXPECT_EQ(OptionsIn(help["run"]), OptionsIn(text::Join(AllLines(app), "\n")));
+
+  ChildProcess bench({Program("lyrabee-bench"), "--help"});
+  const std::string bench_help = text::Join(AllLines(bench), "\n");
+  EXPECT_EQ(OptionsIn(help["bench"]), OptionsIn(bench_help));
+  const auto between = [](const std::string& whole, const std::string& from, const std::string& to) {
+    const auto begin = whole.find(from) + from.size();
+    return whole.substr(begin, whole.find(to, begin) - begin);
+  };
+  std::set<std::string> areas;
+  for (const std::string& word :
+       text::Split(text::ReplaceAll(between(help["bench"], "of:", "--json"), "\n", " "), ' ')) {
+    if (!word.empty()) areas.insert(word);
+  }
+  const std::vector<std::string> known = text::Split(between(bench_help, "{", "}"), ',');
+  EXPECT_EQ(areas, std::set<std::string>(known.begin(), known.end()));
 }
 
 }  // namespace
