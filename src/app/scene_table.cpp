@@ -1,7 +1,7 @@
 #include "app/scene_table.h"
 
 #include "activities/phoneme/phoneme_scene.h"
-#include "activities/recog_bench/recog_bench_scene.h"
+#include "activities/recog_lab/recog_lab_scene.h"
 #include "activities/story_book/story_book_scene.h"
 #include "activities/story_folio/story_folio_scene.h"
 #include "activities/story_video/story_video_scene.h"
@@ -22,7 +22,7 @@
 #include "shell/scenes/start_scenes.h"
 #include "signin/auth/auth_layout.h"
 #include "signin/profile/profile_layout.h"
-#include "song/bench/bench_scenes.h"
+#include "song/lab/lab_scenes.h"
 #include "song/listen/listen_scene.h"
 #include "song/performance/performance_scene.h"
 
@@ -65,8 +65,8 @@ void DefineScenes() {
   // The song.
   Scenes::Define(GLOBAL::ActSceneName(ActCode::ListenPreform), ListenPreform::BuildScene);
   Scenes::Define(GLOBAL::ActSceneName(ActCode::SongPreform), SongPreform::BuildScene);
-  Scenes::Define(GLOBAL::ActSceneName(ActCode::ARTest), BuildRecordingBench);
-  Scenes::Define(GLOBAL::ActSceneName(ActCode::FModTest), BuildRecorderBench);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::ARTest), BuildRecordingLab);
+  Scenes::Define(GLOBAL::ActSceneName(ActCode::FModTest), BuildRecorderLab);
 }
 
 }  // namespace lyrabee

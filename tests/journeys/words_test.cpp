@@ -314,9 +314,9 @@ TEST_F(Words, AWrongCharacterTurnsIntoAnImpUntilItHasSpoken) {
   EXPECT_NEAR(SecondsUntil("summon"), 3, kSlack);
 }
 
-// ---- The scorer's bench ----
+// ---- The scorer's lab ----
 
-TEST_F(Words, TheBenchScoresEachRecordingAndEndsOneAfterFourSeconds) {
+TEST_F(Words, TheLabScoresEachRecordingAndEndsOneAfterFourSeconds) {
   const auto score = [this] { return *app.Find("Row1//Score").text; };
   const auto queue = [this](const char* answer) {
     app.Machine().answers.Queue(platform::QueuedAnswers::Kind::kScore, answer);

@@ -7,7 +7,7 @@
 
 namespace lyrabee::Container {
 
-/// Loads sound from an address, for the voice-filter bench.
+/// Loads sound from an address, for the voice-filter lab.
 class ConnectManager : public Singleton<ConnectManager> {
  public:
   /// `path` is a web address or a "file://" one. In a later frame `next` receives the clip, or none.

@@ -59,7 +59,7 @@ class KakaoOauth : public Component {
       std::make_unique<KakaoAuthAndroid>(DesktopPlugin::Messenger{this, &KakaoOauth::Receive});
 };
 
-/// A bench for the bridge, to be bound to two buttons. Nothing in the app reaches it.
+/// A developer's test of the bridge, to be bound to two buttons. Nothing in the app reaches it.
 class KakaoLoginController : public Component {
  public:
   void LoginTest();

@@ -14,11 +14,11 @@
 
 namespace lyrabee {
 
-/// The bench tries out the very camera and sticker that the performance uses.
+/// The lab tries out the very camera and sticker that the performance uses.
 using ARWebCam = SongPreform_ARCam;
 using ARObject = SongPreform_ARObject;
 
-/// Empty places on the bench's camera, for a developer's experiments.
+/// Empty places on the lab's camera, for a developer's experiments.
 struct FaceCamTest : Component {};
 struct webCamTest : Component {
   Ref<CameraFeed> feed;
@@ -82,7 +82,7 @@ class ARTestScript : public Component {
   void OnEffectVoice(int effectType);
   void OnEffectText(const std::string& effectName) const { ui_.txtEffect->SetText(effectName); }
 
-  // The steps (recording_bench_steps.cpp).
+  // The steps (recording_lab_steps.cpp).
   void OnChangeEncodeType(EncodeType eType);
   void WavMergeMp4Audio();
   void OnEncode();
@@ -90,7 +90,7 @@ class ARTestScript : public Component {
   void OnEncodePlay() const { PlayFile(Output_Path, "Output_Path is null"); }
   void OnLocalEncodePlay() const { PlayFile(local_output_path, "local_output_path is null"); }
 
-  // What an encoder tells the bench.
+  // What an encoder tells the lab.
   void OnEncodeStart() const { AddLog("Start Encoding"); }
   void OnFailure(const std::string& msg) const;
   void OnSuccess() const;

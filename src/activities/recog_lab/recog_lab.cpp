@@ -1,4 +1,4 @@
-#include "activities/recog_bench/recog_bench.h"
+#include "activities/recog_lab/recog_lab.h"
 
 #include "activities/voice.h"
 #include "core/media/android_manager.h"

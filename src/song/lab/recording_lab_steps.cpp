@@ -2,7 +2,7 @@
 
 #include "core/media/record_manager.h"
 #include "platform/machine.h"
-#include "song/bench/recording_bench.h"
+#include "song/lab/recording_lab.h"
 
 namespace lyrabee {
 

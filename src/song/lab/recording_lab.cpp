@@ -1,4 +1,4 @@
-#include "song/bench/recording_bench.h"
+#include "song/lab/recording_lab.h"
 
 #include "core/media/record_manager.h"
 #include "core/media/voice_recog_manager.h"

@@ -1,8 +1,8 @@
-#include "activities/recog_bench/recog_bench_scene.h"
+#include "activities/recog_lab/recog_lab_scene.h"
 
 #include <array>
 
-#include "activities/recog_bench/recog_bench.h"
+#include "activities/recog_lab/recog_lab.h"
 #include "shell/kit/boards.h"
 #include "shell/kit/buttons.h"
 #include "shell/kit/cards.h"

@@ -13,7 +13,7 @@ using namespace driver;
 using testing::Contains;
 using testing::HasSubstr;
 
-class SongBenches : public testing::Test {
+class SongLabs : public testing::Test {
  protected:
   void Launch(const std::string& scene) {
     OpenLesson(app, 1, 1, 7);
@@ -26,7 +26,7 @@ class SongBenches : public testing::Test {
   Journey app{{.settings = {.dev = true}}};
 };
 
-TEST_F(SongBenches, TheRecordingBenchTriesVoicesAndSurvivesItsMissingEncoder) {
+TEST_F(SongLabs, TheRecordingLabTriesVoicesAndSurvivesItsMissingEncoder) {
   Launch("97_ARTest");
   app.Tap("ToPreview");
   EXPECT_FALSE(app.Shows("PreviewTab")) << "nothing has been recorded";
@@ -49,7 +49,7 @@ TEST_F(SongBenches, TheRecordingBenchTriesVoicesAndSurvivesItsMissingEncoder) {
   EXPECT_TRUE(app.Find("Keys/Fan").pressable);
 }
 
-TEST_F(SongBenches, TheRecorderBenchFilmsTheScreenWithItsMusic) {
+TEST_F(SongLabs, TheRecorderLabFilmsTheScreenWithItsMusic) {
   Launch("96_FModTest");
   for (const char* key : {"RecorderStop", "Music", "RecorderStart", "RecorderStart"}) app.Tap(key);
   app.Wait(0.2);

@@ -1,4 +1,4 @@
-#include "song/bench/recorder_bench.h"
+#include "song/lab/recorder_lab.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "song/bench/bench_scenes.h"
+#include "song/lab/lab_scenes.h"
 
 #include "engine/sounds.h"
 #include "engine/widgets/layout.h"
@@ -7,15 +7,15 @@
 #include "shell/kit/buttons.h"
 #include "shell/kit/scenery.h"
 #include "shell/overlay/popup_frame.h"
-#include "song/bench/recorder_bench.h"
-#include "song/bench/recording_bench.h"
 #include "song/dancer/dancer_puppet.h"
+#include "song/lab/recorder_lab.h"
+#include "song/lab/recording_lab.h"
 #include "song/song_scenery.h"
 
 namespace lyrabee {
 namespace {
 
-using Bench = ARTestScript;
+using Lab = ARTestScript;
 
 constexpr const char* kBackingTrack = "common/music-play";
 
@@ -46,9 +46,9 @@ Placed<Node> AddNotice(Node& root, std::string name, const char* text) {
   return frame.root;
 }
 
-void AddReport(Node& root, Bench::Setup& ui) {
+void AddReport(Node& root, Lab::Setup& ui) {
   auto report = kit::Panel(root, "Report", {620, 640}).At(630, 60);
-  for (int i = 0; i < Bench::kStepCount; ++i) {
+  for (int i = 0; i < Lab::kStepCount; ++i) {
     const auto y = static_cast<float>(265 - 50 * i);
     ui.arProgressText[i] = AddNote(report, "Step", {440, 44}, {-60, y});
     ui.arProgressTime[i] = AddNote(report, "StepTime", {120, 44}, {225, y});
@@ -57,46 +57,46 @@ void AddReport(Node& root, Bench::Setup& ui) {
   ui.logLabel = AddNote(report, "Log", {560, 350}, {0, -105});
 }
 
-void AddRecordKeys(Node& tab, Bench& bench, const Bench::Setup& ui) {
+void AddRecordKeys(Node& tab, Lab& lab, const Lab::Setup& ui) {
   auto keys = AddKeyboard(tab, "Keys", 3, {-300, -430});
-  AddKey(keys, "Camera On", {&bench, &Bench::OnStartWebcam});
-  AddKey(keys, "Camera Off", {&bench, &Bench::OnStopWebcam});
+  AddKey(keys, "Camera On", {&lab, &Lab::OnStartWebcam});
+  AddKey(keys, "Camera Off", {&lab, &Lab::OnStopWebcam});
   AddKey(keys, "Earphones", {ui.objEarphonePopup, &Node::SetActive, true});
-  ui.objRecrodButton->Get<Button>()->SetOnClick({&bench, &Bench::OnStartRecord});
-  ui.objRecordStopButton->Get<Button>()->SetOnClick({&bench, &Bench::OnStopRecord});
-  ui.BGMVolumeSlider->on_change = {&bench, &Bench::OnChangedVolumeValue};
+  ui.objRecrodButton->Get<Button>()->SetOnClick({&lab, &Lab::OnStartRecord});
+  ui.objRecordStopButton->Get<Button>()->SetOnClick({&lab, &Lab::OnStopRecord});
+  ui.BGMVolumeSlider->on_change = {&lab, &Lab::OnChangedVolumeValue};
 }
 
-void AddPreviewKeys(Bench& bench, const Bench::Setup& ui) {
+void AddPreviewKeys(Lab& lab, const Lab::Setup& ui) {
   Node& keys = *ui.trButtons;
-  ui.btnEncode->SetOnClick({&bench, &Bench::OnEncode});
-  ui.objWithEncodeCheck->Parent()->Get<Button>()->SetOnClick({&bench, &Bench::OnWithEncode});
-  AddKey(keys, "Clip Type", {&bench, &Bench::OnChangeEncodeType, Bench::EncodeType::MergeClipWav});
-  AddKey(keys, "Mp4 Type", {&bench, &Bench::OnChangeEncodeType, Bench::EncodeType::WavMergeMp4Audio});
-  AddKey(keys, "Merge Mp4", {&bench, &Bench::WavMergeMp4Audio});
-  AddKey(keys, "Play Output", {&bench, &Bench::OnEncodePlay});
-  AddKey(keys, "Play Local", {&bench, &Bench::OnLocalEncodePlay});
-  AddKey(keys, "Pause", {&bench, &Bench::Preview_Pause}, kit::kHoney);
-  AddKey(keys, "Resume", {&bench, &Bench::Preview_Resume}, kit::kHoney);
+  ui.btnEncode->SetOnClick({&lab, &Lab::OnEncode});
+  ui.objWithEncodeCheck->Parent()->Get<Button>()->SetOnClick({&lab, &Lab::OnWithEncode});
+  AddKey(keys, "Clip Type", {&lab, &Lab::OnChangeEncodeType, Lab::EncodeType::MergeClipWav});
+  AddKey(keys, "Mp4 Type", {&lab, &Lab::OnChangeEncodeType, Lab::EncodeType::WavMergeMp4Audio});
+  AddKey(keys, "Merge Mp4", {&lab, &Lab::WavMergeMp4Audio});
+  AddKey(keys, "Play Output", {&lab, &Lab::OnEncodePlay});
+  AddKey(keys, "Play Local", {&lab, &Lab::OnLocalEncodePlay});
+  AddKey(keys, "Pause", {&lab, &Lab::Preview_Pause}, kit::kHoney);
+  AddKey(keys, "Resume", {&lab, &Lab::Preview_Resume}, kit::kHoney);
   for (int effect = 0; const std::string name :
                        {"Normal", "Young Girl", "Uncle", "Singing Room", "Megaphone", "Fan", "Hexa"}) {
-    auto key = AddKey(keys, name, {&bench, &Bench::OnEffectText, name}, kit::kTeal);
-    key->AddOnClick(effect == 0 ? Action<>{&bench, &Bench::OnBaseVoice}
-                                : Action<>{&bench, &Bench::OnEffectVoice, effect});
+    auto key = AddKey(keys, name, {&lab, &Lab::OnEffectText, name}, kit::kTeal);
+    key->AddOnClick(effect == 0 ? Action<>{&lab, &Lab::OnBaseVoice}
+                                : Action<>{&lab, &Lab::OnEffectVoice, effect});
     ++effect;
   }
-  ui.objPreviewButton->Get<Button>()->SetOnClick({&bench, &Bench::OnPlayPreview});
-  ui.objPreviewStopButton->Get<Button>()->SetOnClick({&bench, &Bench::OnStopPreview});
+  ui.objPreviewButton->Get<Button>()->SetOnClick({&lab, &Lab::OnPlayPreview});
+  ui.objPreviewStopButton->Get<Button>()->SetOnClick({&lab, &Lab::OnStopPreview});
 }
 
 }  // namespace
 
-void BuildRecordingBench(Node& root) {
+void BuildRecordingLab(Node& root) {
   constexpr Vec2 kViewPlace{-300, 90};
   constexpr float kViewScale = 0.5F;
   constexpr Vec2 kStartPlace{-860, -130};
   AddStageScenery(root, "backstage");
-  Bench::Setup ui;
+  Lab::Setup ui;
   AddReport(root, ui);
 
   auto record = root.Add("RecordTab");
@@ -137,14 +137,14 @@ void BuildRecordingBench(Node& root) {
   ui.asRecord = root.Attach<AudioSource>();
   ui.audio_source = root.Attach<AudioSource>();
   ui.audio_source->clip = Sound(kBackingTrack);
-  auto& bench = root.Attach<Bench>(ui);
-  AddKey(tabs, "Record Tab", {&bench, &Bench::OnRecordTab}, kit::kSky).GetNode().SetName("ToRecord");
-  AddKey(tabs, "Preview Tab", {&bench, &Bench::OnPreviewTab}, kit::kSky).GetNode().SetName("ToPreview");
-  AddRecordKeys(record, bench, ui);
-  AddPreviewKeys(bench, ui);
+  auto& lab = root.Attach<Lab>(ui);
+  AddKey(tabs, "Record Tab", {&lab, &Lab::OnRecordTab}, kit::kSky).GetNode().SetName("ToRecord");
+  AddKey(tabs, "Preview Tab", {&lab, &Lab::OnPreviewTab}, kit::kSky).GetNode().SetName("ToPreview");
+  AddRecordKeys(record, lab, ui);
+  AddPreviewKeys(lab, ui);
 }
 
-void BuildRecorderBench(Node& root) {
+void BuildRecorderLab(Node& root) {
   using Manager = RecorderTestManager;
   auto show = root.Add("Show");
   AddStageScenery(show, "stage-2");
@@ -153,13 +153,13 @@ void BuildRecorderBench(Node& root) {
       .Scaled(0.9)
       ->Play(DanceState(SongDanceType::Dance_2));
 
-  auto& bench = root.Attach<Manager>(Manager::Setup{});
+  auto& lab = root.Attach<Manager>(Manager::Setup{});
   auto keys = AddKeyboard(root, "Keys", 5, {0, -450});
-  AddKey(keys, "Music", {&bench, [] { Container::SoundManager::Instance().PlayRandomBGM(); }}, kit::kHoney);
-  AddKey(keys, "Recorder Start", {&bench, &Manager::OnClick_RecordStart});
-  AddKey(keys, "Recorder Stop", {&bench, &Manager::OnClick_RecordStop}, kit::kCoral);
-  AddKey(keys, "Service Start", {&bench, [&bench, show] { bench.OnClicked_Start(show); }});
-  AddKey(keys, "Service Stop", {&bench, &Manager::OnClicked_Stop}, kit::kCoral);
+  AddKey(keys, "Music", {&lab, [] { Container::SoundManager::Instance().PlayRandomBGM(); }}, kit::kHoney);
+  AddKey(keys, "Recorder Start", {&lab, &Manager::OnClick_RecordStart});
+  AddKey(keys, "Recorder Stop", {&lab, &Manager::OnClick_RecordStop}, kit::kCoral);
+  AddKey(keys, "Service Start", {&lab, [&lab, show] { lab.OnClicked_Start(show); }});
+  AddKey(keys, "Service Stop", {&lab, &Manager::OnClicked_Stop}, kit::kCoral);
 }
 
 }  // namespace lyrabee

@@ -2,13 +2,13 @@
 
 #include "engine/node.h"
 
-// Developers' benches for the pieces of the song performance. The debug launcher opens them.
+// Developers' labs for the pieces of the song performance. The debug launcher opens them.
 
 namespace lyrabee {
 
 /// The sticker camera, recording over a backing track, and the voice effects.
-void BuildRecordingBench(Node& root);
+void BuildRecordingLab(Node& root);
 /// The MP4 recorder alone, and the recording service.
-void BuildRecorderBench(Node& root);
+void BuildRecorderLab(Node& root);
 
 }  // namespace lyrabee

@@ -3,7 +3,7 @@
 #include "engine/node.h"
 #include "platform/audio_clip.h"
 
-// A developer's bench for the speech scorer, opened from the debug launcher.
+// A developer's lab for the speech scorer, opened from the debug launcher.
 
 namespace lyrabee {
 
@@ -54,7 +54,7 @@ class PluginTest : public Component {
   void OnClickedPluginCall();
 };
 
-/// Marks the bench's place for sharing, which needs no work of its own: the bridge does all of it.
+/// Marks the lab's place for sharing, which needs no work of its own: the bridge does all of it.
 class ShareManager : public Component {};
 
 }  // namespace lyrabee
