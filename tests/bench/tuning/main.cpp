@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
 
   const auto& lines = voices.Lines();
   const auto wrong_texts = WrongTexts(lines, wrong_per_line);
-  fmt::print("{:<18}{:<36}{}\n", "speaker", "line",
-             "as recorded, up 4, up 7, up 4 in noise, up 7 in noise | wrong");
+  fmt::print("{:<18}{:<30}{}\n", "speaker", "recorded, up 4, up 7, in noise", "line | wrong lines above 0");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto& right = scores.right[i];
     const bool short_of_it = std::ranges::any_of(right, [](float score) { return score < 0.5F; }) ||
@@ -37,13 +36,9 @@ int main(int argc, char** argv) {
       if (every_line || scores.wrong[i][k] > 0)
         wrong += fmt::format(" {:.2f} \"{}\"", scores.wrong[i][k], lines[wrong_texts[i][k]].text);
     }
-    fmt::print("{:<18}{:<36}{:.2f} {:.2f} {:.2f} {:.2f} {:.2f} |{}\n", lines[i].speaker, lines[i].text,
-               right[0], right[1], right[2], right[3], right[4], wrong);
+    fmt::print("{:<18}{:.2f} {:.2f} {:.2f} {:.2f} {:.2f}      {} |{}\n", lines[i].speaker, right[0], right[1],
+               right[2], right[3], right[4], lines[i].text, wrong);
   }
   fmt::print("\n");
-  for (const Row& row : VoiceRows("tuning voices", voices, scores)) {
-    const std::string verdict =
-        row.limit ? fmt::format("{} {:g}", row.value <= *row.limit ? "within" : "OVER", *row.limit) : "";
-    fmt::print("  {:<60}{:>10.2f} {:<7}{}\n", row.name, row.value, row.unit, verdict);
-  }
+  for (const Row& row : VoiceRows("tuning voices", voices, scores)) Print(row);
 }
