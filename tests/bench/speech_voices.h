@@ -45,6 +45,9 @@ class Voices {
 /// The words of a line, lower case, without its punctuation.
 std::vector<std::string> Words(std::string_view text);
 
+/// How many other lines' texts each line is scored against, as a wrong line, by default.
+inline constexpr std::size_t kWrongTextsPerLine = 6;
+
 /// For each line, the indices of the lines whose texts it is scored against as a wrong line: `count` of those
 /// that share no word with it, spread over the whole list.
 std::vector<std::vector<std::size_t>> WrongTexts(const std::vector<VoiceLine>& lines, std::size_t count);

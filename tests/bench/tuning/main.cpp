@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   using namespace lyrabee;
   using namespace lyrabee::bench;
-  std::size_t wrong_per_line = 6;
+  std::size_t wrong_per_line = kWrongTextsPerLine;
   bool every_line = false;
   CLI::App options("Scores the tuning half of the speech voices, as the bench scores the other half.");
   options.add_option("--wrong", wrong_per_line, "Other lines' texts to score each line against")
