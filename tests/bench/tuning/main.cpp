@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -38,6 +39,19 @@ int main(int argc, char** argv) {
     }
     fmt::print("{:<18}{:.2f} {:.2f} {:.2f} {:.2f} {:.2f}      {} |{}\n", lines[i].speaker, right[0], right[1],
                right[2], right[3], right[4], lines[i].text, wrong);
+  }
+  fmt::print("\n{:<18}{:>6}  {}\n", "speaker", "lines",
+             "right lines below 0.5: recorded, up 4, up 7, in noise");
+  std::map<std::string, std::pair<int, std::array<int, kVoiceCopies.size()>>> speakers;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto& [count, misses] = speakers[lines[i].speaker];
+    ++count;
+    for (std::size_t c = 0; c < kVoiceCopies.size(); ++c) misses[c] += scores.right[i][c] < 0.5F;
+  }
+  for (const auto& [speaker, figures] : speakers) {
+    const auto& [count, misses] = figures;
+    fmt::print("{:<18}{:>6}  {} {} {} {} {}\n", speaker, count, misses[0], misses[1], misses[2], misses[3],
+               misses[4]);
   }
   fmt::print("\n");
   for (const Row& row : VoiceRows("tuning voices", voices, scores)) Print(row);
