@@ -112,6 +112,4 @@ std::string FromCodePoints(std::u32string_view code_points) {
   return result;
 }
 
-int Length(std::string_view text) { return static_cast<int>(ToCodePoints(text).size()); }
-
 }  // namespace lyrabee::text

@@ -124,10 +124,6 @@ std::vector<std::string> SentenceTempGrid::Words() const {
   return words;
 }
 
-void SentenceTempGrid::SetDraggable(bool draggable) {
-  for (const auto& item : _items) item->SetEnabled(draggable);
-}
-
 std::vector<float> SentenceTempGrid::Centres(const std::vector<Ref<SentenceDragItem>>& tiles) const {
   float total = -ui_.spacing;
   for (const auto& tile : tiles) total += tile->Width() + ui_.spacing;

@@ -102,7 +102,6 @@ class SentenceTempGrid : public Component {
   void Deal(const std::vector<std::string>& words);
   /// The words as the row reads now, from left to right.
   std::vector<std::string> Words() const;
-  void SetDraggable(bool draggable);
   int MaxTiles() const { return static_cast<int>(_items.size()); }
 
  private:
