@@ -39,7 +39,6 @@ struct Vec2 {
 };
 
 constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * t; }
-constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 
 /// Steps from `from` to `to` by at most `max_step`.

@@ -42,7 +42,6 @@ class Json {
   /// On one line unless `indent` is given.
   std::string Dump(int indent = -1) const;
 
-  Type GetType() const { return type_; }
   bool IsNull() const { return type_ == Type::kNull; }
   bool IsBool() const { return type_ == Type::kBool; }
   bool IsInteger() const { return type_ == Type::kInteger; }

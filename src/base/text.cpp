@@ -112,8 +112,6 @@ std::string FromCodePoints(std::u32string_view code_points) {
   return result;
 }
 
-int Length(std::string_view text) { return static_cast<int>(ToCodePoints(text).size()); }
-
 bool HasHangul(std::string_view text) {
   const auto korean = [](char32_t c) {
     return (c >= U'\u1100' && c <= U'\u11FF') || (c >= U'\u3131' && c <= U'\u318E') ||

@@ -30,8 +30,6 @@ std::optional<double> ParseNumber(std::string_view text);
 /// A malformed sequence becomes U+FFFD.
 std::u32string ToCodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view code_points);
-/// The number of code points.
-int Length(std::string_view text);
 /// Whether the text holds a Korean letter: a syllable or a jamo.
 bool HasHangul(std::string_view text);
 

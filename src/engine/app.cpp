@@ -33,7 +33,7 @@ App::~App() {
     Node::FreeDestroyed();
   }
   root_.reset();
-  locals_.clear();
+  locals_.Clear();
   current_ = nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+
+#include "engine/locals.h"
 
 namespace lyrabee {
 
@@ -43,22 +44,14 @@ class App {
   /// This app's one `T`, made on first use. It stands in for a global variable.
   template <class T>
   static T& Local() {
-    static const std::size_t slot = slot_count_++;
-    auto& locals = current_->locals_;
-    if (slot >= locals.size()) locals.resize(slot + 1);
-    if (!locals[slot]) {
-      auto made = std::make_shared<T>();  // May use other locals, and so move the list.
-      locals[slot] = std::move(made);
-    }
-    return *static_cast<T*>(locals[slot].get());
+    return current_->locals_.Get<T>();
   }
 
  private:
   static inline App* current_ = nullptr;
-  static inline std::size_t slot_count_ = 0;
 
   platform::Machine* machine_;
-  std::vector<std::shared_ptr<void>> locals_;
+  Locals locals_;
   std::unique_ptr<Node> root_;
   bool quit_requested_ = false;
   /// Frames until the heap is given back once more after a change of scene; 0 when that is done.

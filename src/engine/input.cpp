@@ -91,8 +91,6 @@ bool Input::Pressed() { return State().pressed_; }
 bool Input::Held() { return State().held_; }
 bool Input::Released() { return State().released_; }
 Vec2 Input::Pointer() { return State().pointer_; }
-Vec2 Input::PressPoint() { return State().press_point_; }
-float Input::Wheel() { return State().wheel_; }
 Node* Input::Selected() { return State().selected_.Get(); }
 TextTarget* Input::Focus() { return State().focus_.IsAlive() ? State().focus_.Get() : nullptr; }
 
@@ -113,7 +111,6 @@ void Input::SetFocus(TextTarget* target) {
 
 void Input::Dispatch() {
   pressed_ = released_ = false;
-  wheel_ = 0;
   keys_down_.clear();
   // A press or a release ends the frame's events, so that polling code sees each one where it happened.
   while (!queue_.empty() && !pressed_ && !released_) {
@@ -138,7 +135,6 @@ void Input::Handle(const platform::InputEvent& event) {
   } else if (event.kind == Kind::kRelease) {
     if (held_) Release();
   } else if (event.kind == Kind::kWheel) {
-    wheel_ += event.wheel;
     for (const auto& pressable : Chain(drag_target_.IsAlive() ? drag_target_.Get() : HitTest(pointer_))) {
       if (pressable->OnWheel(event.wheel)) break;
     }

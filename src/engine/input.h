@@ -31,11 +31,6 @@ class Input {
   static bool Released();
   /// In world space, kept within the screen.
   static Vec2 Pointer();
-  /// In design pixels from the bottom left.
-  static Vec2 ScreenPointer() { return Pointer() + kDesignSize / 2; }
-  /// Where the latest press began, in world space.
-  static Vec2 PressPoint();
-  static float Wheel();
   static bool KeyDown(Key key);
 
   /// The node that took the latest press; null if nothing took it.
@@ -60,7 +55,6 @@ class Input {
   std::vector<Key> keys_down_;
   Vec2 pointer_;
   Vec2 press_point_;
-  float wheel_ = 0;
   bool pressed_ = false;
   bool held_ = false;
   bool released_ = false;

@@ -149,7 +149,6 @@ class Node final : public Object {
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size) { size_ = size; }
   /// Where the node's position lies in that rectangle: {0, 0} is its bottom left, {1, 1} its top right.
-  Vec2 Pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot) { pivot_ = pivot; }
   Rect LocalRect() const { return Rect::Between(-size_ * pivot_, size_ - size_ * pivot_); }
   /// Around this node's rectangle and drawing and those of its active descendants, in its own space.

@@ -14,7 +14,6 @@ class SlidingBody : public Component {
   };
   explicit SlidingBody(Setup setup) : setup_(setup) {}
 
-  Vec2 Velocity() const { return velocity_; }
   void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
   /// Pushes for the next fixed step.
   void AddForce(Vec2 force) { force_ += force; }

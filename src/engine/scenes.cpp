@@ -1,7 +1,6 @@
 #include "engine/scenes.h"
 
 #include "base/log.h"
-#include "engine/app.h"
 #include "engine/attention.h"
 
 namespace lyrabee {
@@ -37,6 +36,7 @@ void Scenes::Build(const std::string& name) {
   Attention::Note();
   active_name_ = name;
   ++built_count_;
+  locals_.Clear();
   const auto entry = table_.find(name);
   if (entry == table_.end()) log::Error("There is no scene named {}", name);
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/app.h"
+#include "engine/locals.h"
 #include "engine/node.h"
 
 namespace lyrabee {
@@ -23,6 +25,13 @@ class Scenes {
   /// The node that the active scene was built into; the app's root before the first load.
   static Node& ActiveRoot();
 
+  /// The active scene's one `T`, made on first use: what all the scene's objects of a kind share, such as
+  /// the words that its ships deal out among themselves. The next scene starts without it.
+  template <class T>
+  static T& Local() {
+    return App::Local<Scenes>().locals_.template Get<T>();
+  }
+
  private:
   friend class App;
 
@@ -34,6 +43,7 @@ class Scenes {
   std::vector<std::string> requests_;
   std::string active_name_;
   Ref<Node> active_root_;
+  Locals locals_;
   int asked_count_ = 0;
   int built_count_ = 0;
 };

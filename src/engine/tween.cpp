@@ -83,12 +83,6 @@ Tween MoveWorld(Node& node, Vec2 to, double seconds, Options options) {
   return Change(node, &Node::WorldPosition, &Node::SetWorldPosition, to, seconds, std::move(options));
 }
 
-Tween MoveWorldX(Node& node, float to, double seconds, Options options) {
-  const auto get = [](const Node& moved) { return moved.WorldPosition().x; };
-  const auto set = [](Node& moved, float x) { moved.SetWorldPosition({x, moved.WorldPosition().y}); };
-  return Change(node, get, set, to, seconds, std::move(options));
-}
-
 Tween MoveWorldY(Node& node, float to, double seconds, Options options) {
   const auto get = [](const Node& moved) { return moved.WorldPosition().y; };
   const auto set = [](Node& moved, float y) { moved.SetWorldPosition({moved.WorldPosition().x, y}); };
@@ -110,10 +104,6 @@ Tween Rotate(Node& node, float to_degrees, double seconds, Options options) {
 
 Tween Turn(Node& node, Vec2 to_degrees, double seconds, Options options) {
   return Change(node, &Node::Turn, &Node::SetTurn, to_degrees, seconds, std::move(options));
-}
-
-Tween Resize(Node& node, Vec2 to, double seconds, Options options) {
-  return Change(node, &Node::Size, &Node::SetSize, to, seconds, std::move(options));
 }
 
 Tween Fade(Node& node, float to_alpha, double seconds, Options options) {

@@ -62,7 +62,6 @@ Tween MoveAlong(Node& node, Bezier path, double seconds, Options options = {});
 
 // In world space.
 Tween MoveWorld(Node& node, Vec2 to, double seconds, Options options = {});
-Tween MoveWorldX(Node& node, float to, double seconds, Options options = {});
 Tween MoveWorldY(Node& node, float to, double seconds, Options options = {});
 
 Tween Scale(Node& node, Vec2 to, double seconds, Options options = {});
@@ -70,7 +69,6 @@ Tween Scale(Node& node, float to, double seconds, Options options = {});
 /// From 350 to 10 degrees goes the long way round.
 Tween Rotate(Node& node, float to_degrees, double seconds, Options options = {});
 Tween Turn(Node& node, Vec2 to_degrees, double seconds, Options options = {});
-Tween Resize(Node& node, Vec2 to, double seconds, Options options = {});
 Tween Fade(Node& node, float to_alpha, double seconds, Options options = {});
 Tween Tint(Graphic& graphic, Color to, double seconds, Options options = {});
 /// Hands each value to `apply`. `node` is the one by which the tween can be cancelled.

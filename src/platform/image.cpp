@@ -81,7 +81,6 @@ std::string Image::Name() const { return data_ ? data_->name : std::string(); }
 
 int Image::Width() const { return data_ ? data_->pixels.width() : 0; }
 int Image::Height() const { return data_ ? data_->pixels.height() : 0; }
-bool Image::IsOpaque() const { return data_ && !data_->pixels.hasAlphaChannel(); }
 const std::uint8_t* Image::Pixels() const { return data_ ? data_->pixels.constBits() : nullptr; }
 int Image::Stride() const { return data_ ? static_cast<int>(data_->pixels.bytesPerLine()) : 0; }
 
@@ -121,10 +120,6 @@ Image Image::Shrunk(int max_width, int max_height) const {
   if (Width() <= max_width && Height() <= max_height) return *this;
   const QSize size = QSize(Width(), Height()).scaled(max_width, max_height, Qt::KeepAspectRatio);
   return Scaled(std::max(size.width(), 1), std::max(size.height(), 1));
-}
-
-Image Image::Rotated(int clockwise_quarter_turns) const {
-  return FromQt(ToQt(*this).transformed(QTransform().rotate(90 * ((clockwise_quarter_turns % 4 + 4) % 4))));
 }
 
 Image Image::Mirrored() const { return FromQt(ToQt(*this).mirrored(true, false)); }

@@ -43,7 +43,6 @@ class Image {
 
   int Width() const;
   int Height() const;
-  bool IsOpaque() const;
   /// Rows from the top, as `PixelFormat::kBgra`.
   const std::uint8_t* Pixels() const;
   int Stride() const;
@@ -59,7 +58,6 @@ class Image {
   Image Scaled(int width, int height) const;
   /// Fitted into the given size with its shape kept; never enlarged.
   Image Shrunk(int max_width, int max_height) const;
-  Image Rotated(int clockwise_quarter_turns) const;
   /// Left and right swapped.
   Image Mirrored() const;
 

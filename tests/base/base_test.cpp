@@ -25,7 +25,7 @@ TEST(Text, NumbersMustBeWholeTextsWithADecimalPoint) {
 }
 
 TEST(Text, CodePointsSurviveARoundTripAndBrokenBytesAreReplaced) {
-  EXPECT_EQ(text::Length("aé한🐝"), 4);
+  EXPECT_EQ(text::ToCodePoints("aé한🐝").size(), 4);
   EXPECT_EQ(text::FromCodePoints(text::ToCodePoints("aé한🐝")), "aé한🐝");
   EXPECT_EQ(text::ToCodePoints("\xED\x95z\xFF"), U"\uFFFDz\uFFFD");
 }

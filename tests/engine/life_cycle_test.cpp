@@ -28,6 +28,23 @@ class Probe : public Component {
   Lines& diary_;
 };
 
+/// What the counters of one scene share.
+struct Tally {
+  int shown = 0;
+};
+
+/// Counts itself into the scene's tally, and notes in its last hook what the tally came to.
+class Counter : public Component {
+ public:
+  explicit Counter(Lines& diary) : diary_(diary) {}
+
+ private:
+  void OnEnable() override { ++Scenes::Local<Tally>().shown; }
+  void OnDestroy() override { diary_.push_back(std::to_string(Scenes::Local<Tally>().shown)); }
+
+  Lines& diary_;
+};
+
 using LifeCycle = EngineFixture;
 
 TEST_F(LifeCycle, AllWakesPrecedeAllEnablesAndStartWaitsUntilShown) {
@@ -116,6 +133,20 @@ TEST_F(LifeCycle, ScenesChangeBetweenFramesInTheOrderAskedAndSpareServices) {
   EXPECT_TRUE(service);
 }
 
+TEST_F(LifeCycle, WhatAScenesObjectsShareIsFreshInTheNextScene) {
+  Scenes::Define("ships", [this](Node& scene) {
+    scene.Add<Counter>("one", diary);
+    scene.Add<Counter>("two", diary);
+  });
+  Scenes::Load("ships");
+  Step();
+  EXPECT_EQ(Scenes::Local<Tally>().shown, 2);
+  Scenes::Load("ships");
+  Step();
+  EXPECT_EQ(Noted(), (Lines{"2", "2"})) << "The last hooks of a scene still see what it shared.";
+  EXPECT_EQ(Scenes::Local<Tally>().shown, 2);
+}
+
 TEST_F(LifeCycle, BackgroundWorkAnswersOnALaterFrameUnlessItsOwnerIsGone) {
   Node& doomed = root.Add("doomed");
   RunInBackground([] {}, Note("kept"));
@@ -132,8 +163,10 @@ TEST(TwoApps, ShareNothing) {
     App app(machine);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(App::Root().ChildCount(), 0);
+    EXPECT_EQ(Scenes::Local<Tally>().shown, 0);
     Time::SetScale(0);
     App::Root().Add("service");
+    ++Scenes::Local<Tally>().shown;
   }
 }
 

@@ -37,12 +37,6 @@ void Animator::SetTrigger(std::string_view trigger) {
   Play(entry == triggers_.end() ? trigger : entry->second);
 }
 
-std::vector<std::string> Animator::StateNames() const {
-  std::vector<std::string> names;
-  for (const auto& entry : states_) names.push_back(entry.first);
-  return names;
-}
-
 float Animator::LengthOf(std::string_view state) const {
   const auto entry = states_.find(state);
   return entry == states_.end() ? 0 : entry->second.Length();

@@ -26,7 +26,6 @@ class Animator : public Component {
   void SetTrigger(std::string_view trigger);
 
   bool HasState(std::string_view state) const { return states_.contains(state); }
-  std::vector<std::string> StateNames() const;
   /// In seconds at speed 1; 0 for a state that does not exist.
   float LengthOf(std::string_view state) const;
 

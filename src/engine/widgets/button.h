@@ -23,7 +23,6 @@ class Button : public Pressable {
   void SetFace(Node& face) { face_ = face; }
   /// `look` is told the state now, and at every change.
   void SetLook(Action<State> look);
-  State GetState() const { return state_; }
 
   void SetEnabled(bool enabled) override;
 

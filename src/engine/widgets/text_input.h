@@ -35,7 +35,6 @@ class TextInput : public TextTarget {
   /// Runs `on_change` when that changes the value.
   void SetValue(std::string_view value);
   void SetPassword(bool password);
-  void SetMaxLength(int max_length) { setup_.max_length = max_length; }
 
   bool HasFocus() const { return Input::Focus() == this; }
   void Focus();

@@ -50,7 +50,6 @@ class QuizBoard : public Component {
 
   void EnableBlock() const { ui_.block->SetActive(true); }
   void DisableBlock() const { ui_.block->SetActive(false); }
-  bool IsBlocked() const { return ui_.block->IsActive(); }
   Node& Blocker() const { return *ui_.block; }
 
   /// Starts or restarts the idle hint with the clone, if there is one.

@@ -100,7 +100,7 @@ void SentenceTempGrid::Deal(const std::vector<std::string>& words) {
     _items[i]->SetActive(shown);
     if (!shown) continue;
     _items[i]->SetWord(words[i]);
-    order_.push_back(&*_items[i]);
+    order_.push_back(_items[i]);
   }
   FitWidths();
   Arrange(false);
@@ -110,7 +110,7 @@ void SentenceTempGrid::FitWidths() {
   const float spacing = ui_.spacing * static_cast<float>(std::max<std::ptrdiff_t>(std::ssize(order_) - 1, 0));
   std::vector<float> widths;
   float tiles = 0;
-  for (const SentenceDragItem* item : order_) {
+  for (const auto& item : order_) {
     widths.push_back(std::max(ui_.least_width, item->NaturalWidth() + 2 * ui_.padding));
     tiles += widths.back();
   }
@@ -120,20 +120,16 @@ void SentenceTempGrid::FitWidths() {
 
 std::vector<std::string> SentenceTempGrid::Words() const {
   std::vector<std::string> words;
-  for (const SentenceDragItem* item : order_) words.push_back(item->Word());
+  for (const auto& item : order_) words.push_back(item->Word());
   return words;
 }
 
-void SentenceTempGrid::SetDraggable(bool draggable) {
-  for (const auto& item : _items) item->SetEnabled(draggable);
-}
-
-std::vector<float> SentenceTempGrid::Centres(const std::vector<SentenceDragItem*>& tiles) const {
+std::vector<float> SentenceTempGrid::Centres(const std::vector<Ref<SentenceDragItem>>& tiles) const {
   float total = -ui_.spacing;
-  for (const SentenceDragItem* tile : tiles) total += tile->Width() + ui_.spacing;
+  for (const auto& tile : tiles) total += tile->Width() + ui_.spacing;
   std::vector<float> centres;
   float left = -std::max(total, 0.0F) / 2;
-  for (const SentenceDragItem* tile : tiles) {
+  for (const auto& tile : tiles) {
     centres.push_back(left + tile->Width() / 2);
     left += tile->Width() + ui_.spacing;
   }
@@ -144,7 +140,7 @@ int SentenceTempGrid::CellAt(float x) const {
   int nearest = 0;
   float best = std::numeric_limits<float>::max();
   for (int cell = 0; cell <= std::ssize(order_); ++cell) {
-    std::vector<SentenceDragItem*> tiles = order_;
+    std::vector<Ref<SentenceDragItem>> tiles = order_;
     tiles.insert(tiles.begin() + cell, held_);
     const float away = std::abs(Centres(tiles)[cell] - x);
     if (away < best) best = away, nearest = cell;
@@ -154,9 +150,9 @@ int SentenceTempGrid::CellAt(float x) const {
 
 bool SentenceTempGrid::Lift(SentenceDragItem& item) {
   if (held_ || (ui_.takes_drag && !ui_.takes_drag())) return false;
-  const auto place = std::ranges::find(order_, &item);
+  const auto place = std::ranges::find(order_, Ref<SentenceDragItem>(item));
   if (place == order_.end()) return false;
-  held_ = &item;
+  held_ = item;
   gap_ = static_cast<int>(place - order_.begin());
   order_.erase(place);
   tween::Cancel(item.GetNode());
@@ -174,8 +170,8 @@ void SentenceTempGrid::Follow(SentenceDragItem& item) {
 }
 
 void SentenceTempGrid::Drop(SentenceDragItem& item) {
-  if (held_ != &item) return;
-  order_.insert(order_.begin() + gap_, &item);
+  if (held_ != Ref<SentenceDragItem>(item)) return;
+  order_.insert(order_.begin() + gap_, item);
   held_ = nullptr;
   item.GetNode().SetDepth(0);
   Arrange(true);
@@ -183,7 +179,7 @@ void SentenceTempGrid::Drop(SentenceDragItem& item) {
 }
 
 void SentenceTempGrid::Arrange(bool glide) {
-  std::vector<SentenceDragItem*> cells = order_;
+  std::vector<Ref<SentenceDragItem>> cells = order_;
   if (held_) cells.insert(cells.begin() + gap_, held_);
   const std::vector<float> centres = Centres(cells);
   for (int i = 0; i < std::ssize(cells); ++i) {

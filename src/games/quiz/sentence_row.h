@@ -102,7 +102,6 @@ class SentenceTempGrid : public Component {
   void Deal(const std::vector<std::string>& words);
   /// The words as the row reads now, from left to right.
   std::vector<std::string> Words() const;
-  void SetDraggable(bool draggable);
   int MaxTiles() const { return static_cast<int>(_items.size()); }
 
  private:
@@ -112,7 +111,7 @@ class SentenceTempGrid : public Component {
   void Follow(SentenceDragItem& item);
   void Drop(SentenceDragItem& item);
   /// The centres of these tiles laid out side by side, the row centred on the node.
-  std::vector<float> Centres(const std::vector<SentenceDragItem*>& tiles) const;
+  std::vector<float> Centres(const std::vector<Ref<SentenceDragItem>>& tiles) const;
   /// The place in the row whose cell, were the held tile put there, is nearest to a point of the row.
   int CellAt(float x) const;
   void FitWidths();
@@ -122,8 +121,8 @@ class SentenceTempGrid : public Component {
   Setup ui_;
   std::vector<Ref<SentenceDragItem>> _items;
   /// The shown tiles, in the order of the row.
-  std::vector<SentenceDragItem*> order_;
-  SentenceDragItem* held_ = nullptr;
+  std::vector<Ref<SentenceDragItem>> order_;
+  Ref<SentenceDragItem> held_;
   int gap_ = 0;
 };
 

@@ -134,7 +134,7 @@ void ResultAnimation::ChangeState() {
     questions.SetCurrentquestion(questions.Currentquestion() + 1);
     ui_._animationState->SetActive(false);
     result.SetEnemyScore(result.EnemyScore() + 1);
-    if (row_.outcome == Outcome::kTimeOut) ResultState::_compareCheck = false;
+    if (row_.outcome == Outcome::kTimeOut) ResultState::Shared()._compareCheck = false;
   }
   result.SetActive(true);
 }

@@ -43,7 +43,7 @@ void Item::ClickedItem() {
   game.InitTime();
   ui_.background->SetTint(kTapped);
   const bool right = game.Questions().GetCurrentQuestion().CompareData(ui_._selfNumber);
-  ResultState::_compareCheck = right;
+  ResultState::Shared()._compareCheck = right;
   CommonUI::Instance().ShowFeedback(right ? FeedbackType::Right : FeedbackType::TryAgain,
                                     {this, right ? &Item::ShowSuccess : &Item::ShowFail});
 }

@@ -114,7 +114,6 @@ class GameState : public Component {
   QuestionManager& Questions() { return _questionManager; }
   ItemManager& Items() const { return *ui_._itemManager; }
   Block& GetBlock() const { return *ui_._block; }
-  Node& ResultObject() const { return *ui_._resultState; }
   void RemoveQuestion(int number) { _questionManager.RemoveQuestion(number); }
   void ClearQuestion() { _questionManager.ClearQuestion(); }
 

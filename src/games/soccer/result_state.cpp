@@ -1,6 +1,7 @@
 #include "games/soccer/result_state.h"
 
 #include "core/media/sound_manager.h"
+#include "engine/scenes.h"
 #include "engine/widgets/label.h"
 #include "games/soccer/answer_animations.h"
 #include "games/soccer/picture_stage.h"
@@ -21,6 +22,8 @@ Container::SoundManager& Sounds() { return Container::SoundManager::Instance(); 
 
 }  // namespace
 
+ResultState::SharedState& ResultState::Shared() { return Scenes::Local<SharedState>(); }
+
 std::string ScoreText(int score) { return "[00408F]" + std::to_string(score); }
 
 void ResultState::OnEnable() {
@@ -35,13 +38,13 @@ void ResultState::ShowScore() {
   ui_._playerScoreLabel->SetText(ScoreText(_playerScore));
   ui_._enemyScoreLabel->SetText(ScoreText(_enemyScore));
   if (ui_.word_keeper) {
-    if (_compareCheck) {
+    if (Shared()._compareCheck) {
       ui_.word_keeper->PlayCry();
     } else {
       ui_.word_keeper->Taunt();
     }
     After(kTauntSeconds, [this] { ui_.word_keeper->PlayIdle(); });
-  } else if (!_compareCheck) {
+  } else if (!Shared()._compareCheck) {
     ui_.objIdleAnim->SetActive(false);
     ui_.objCryAnim->SetActive(true);
   }
@@ -109,7 +112,7 @@ void ResultState::RePlay() {
                                                   // A keeper that jeered or sank comes back as it was.
                                                   ui_._keeperObject->SetActive(false);
                                                   ui_._keeperObject->SetActive(true);
-                                                  ResultState::_compareCheck = true;
+                                                  Shared()._compareCheck = true;
                                                   ui_._gameState->ClearQuestion();
                                                   ui_._gameState->SetActive(true);
                                                   SetActive(false);

@@ -37,8 +37,12 @@ class ResultState : public Component {
   };
   explicit ResultState(Setup setup) : ui_(std::move(setup)) {}
 
-  /// The last answer was right.
-  static inline bool _compareCheck = true;
+  /// What all the scoreboards of a game share.
+  struct SharedState {
+    /// The last answer was right.
+    bool _compareCheck = true;
+  };
+  static SharedState& Shared();
 
   int PlayerScore() const { return _playerScore; }
   void SetPlayerScore(int score) { _playerScore = score; }

@@ -69,7 +69,7 @@ void BuildSentenceStage(Node& stage, Quiz::QuizBoard& board) {
         {._grid = tiles, ._label = kit::LabelOn(tile), .prefix = "[000000]"}));
   }
   tiles.SetItems(std::move(items));
-  tiles.SetHooks({&state, [&block] { block.EnableBlock(); }}, {&state, [&block] { block.DisableBlock(); }});
+  tiles.SetHooks({&block, &Block::EnableBlock}, {&block, &Block::DisableBlock});
   auto& listen_button = listen.GetNode().Attach<SentenceListenButton>(
       {._gameState = state, ._button = listen, ._blocker = blocker.GetNode()});
   done->SetOnClick({&state, &SentenceGameState::CompleteSentence});

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/puppet.h"
+#include "engine/scenes.h"
 #include "engine/widgets/picture.h"
 #include "games/space/effects.h"
 #include "games/space/sound_stage.h"
@@ -38,6 +39,13 @@ constexpr double kTintSeconds = 0.1;
 constexpr double kSparkSeconds = 0.7;
 
 void Play(const AudioClip& clip) { Container::SoundManager::Instance().Play(clip); }
+
+/// What all the released ships of a scene share.
+struct ResultEnemies {
+  std::vector<Quiz::Question> _questionList;
+};
+
+std::vector<Quiz::Question>& QuestionList() { return Scenes::Local<ResultEnemies>()._questionList; }
 
 /// Retry and next of a picture stage's ending. `clear` empties the stage's question list.
 template <class Game>
@@ -142,9 +150,13 @@ void WordResultEnemy::OnEnable() {
 
 // --- The sound stage won ---
 
+void SoundResultEnemy::SetQuestionList(std::vector<Quiz::Question> list) { QuestionList() = std::move(list); }
+void SoundResultEnemy::EnemyDataClear() { QuestionList().clear(); }
+
 bool SoundResultEnemy::SetSprite() const {
-  if (ui_._selfNumber >= std::ssize(_questionList)) return false;
-  const Quiz::Question& question = _questionList[ui_._selfNumber];
+  const auto& questions = QuestionList();
+  if (ui_._selfNumber >= std::ssize(questions)) return false;
+  const Quiz::Question& question = questions[ui_._selfNumber];
   ui_._sprite->SetArt(ShipArt(question.GetShipSpriteNumber(question.TrueWordNumber())));
   ui_._itemSprite->SetArt(question.TrueWord().spWordImg);
   return true;

@@ -139,12 +139,12 @@ class SoundResultEnemy : public Component {
 
   /// False for a ship beyond the questions, which stays hidden.
   bool SetSprite() const;
-  static void SetQuestionList(std::vector<Quiz::Question> list) { _questionList = std::move(list); }
-  static void EnemyDataClear() { _questionList.clear(); }
+  /// The questions of the sound stage, which all its released ships show.
+  static void SetQuestionList(std::vector<Quiz::Question> list);
+  static void EnemyDataClear();
 
  private:
   Setup ui_;
-  static inline std::vector<Quiz::Question> _questionList;
 };
 
 class SoundSuccess : public Component {

@@ -2,6 +2,7 @@
 
 #include "core/content/data_manager.h"
 #include "engine/random.h"
+#include "engine/scenes.h"
 #include "engine/widgets/picture.h"
 
 namespace lyrabee::SpaceInvaders {
@@ -11,23 +12,31 @@ constexpr int kSharedWords = 3;
 constexpr double kLatestStart = 1;
 constexpr float kBob = 14;
 
+/// What all the ready ships of a scene share.
+struct ReadyShips {
+  std::vector<Container::WordData> _wordList;
+};
+
+std::vector<Container::WordData>& WordList() { return Scenes::Local<ReadyShips>()._wordList; }
+
 }  // namespace
 
 void ReadyShip::OnEnable() {
-  if (_wordList.empty()) {
+  auto& words = WordList();
+  if (words.empty()) {
     const auto lesson = Container::DataManager::Instance().GetCurLessonData();
-    if (lesson) _wordList = lesson->GetRandomWordList(kSharedWords, -1);
+    if (lesson) words = lesson->GetRandomWordList(kSharedWords, -1);
   }
   GetNode().SetPosition(_defaultPosition);
   TweenDisabled();
   After(Random::Between(0, kLatestStart), [this] { TweenEnabled(); });
-  if (_wordList.empty()) return;
-  const auto picked = _wordList.begin() + Random::Range(0, static_cast<int>(_wordList.size()));
+  if (words.empty()) return;
+  const auto picked = words.begin() + Random::Range(0, static_cast<int>(words.size()));
   ui_._sprite->SetArt(picked->spWordImg);
-  _wordList.erase(picked);
+  words.erase(picked);
 }
 
-void ReadyShip::OnDisable() { _wordList.clear(); }
+void ReadyShip::OnDisable() { WordList().clear(); }
 
 void ReadyShip::TweenEnabled() const {
   const double seconds = Random::Between(1.5F, 2);

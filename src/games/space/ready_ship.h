@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "core/content/lesson_data.h"
 #include "engine/node.h"
 
 namespace lyrabee {
@@ -33,7 +30,6 @@ class ReadyShip : public Component {
 
   Setup ui_;
   Vec2 _defaultPosition;
-  static inline std::vector<Container::WordData> _wordList;
 };
 
 }  // namespace lyrabee::SpaceInvaders

@@ -182,7 +182,7 @@ void SentenceAction::SummonEnemy() {
     Alien& alien = *ui_._enemyObjects[i];
     alien.SetActive(true);
     alien.CallAlien();
-    if (Overlay().GetCurHeart() > 0) After(kAlienStays, [&alien] { alien.OutAlien(); });
+    if (Overlay().GetCurHeart() > 0) tween::Call(kAlienStays, {&alien, &Alien::OutAlien});
   }
 }
 

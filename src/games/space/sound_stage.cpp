@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/picture.h"
 #include "games/space/endings.h"
@@ -30,6 +31,13 @@ constexpr int kHeartsPerMiss = 2;
 
 CommonUI& Overlay() { return CommonUI::Instance(); }
 Container::SoundManager& Sounds() { return Container::SoundManager::Instance(); }
+
+/// What all the ships of a sound stage share.
+struct DraggedShips {
+  bool _isCatch = false;
+};
+
+bool& IsCatching() { return Scenes::Local<DraggedShips>()._isCatch; }
 
 }  // namespace
 
@@ -60,13 +68,15 @@ void SoundItem::TweenDisabled() const {
 
 // --- Dragging ---
 
+bool SoundDragItem::IsCatch() { return IsCatching(); }
+
 void SoundDragItem::OnDragStart() {
   if (Overlay().IsShowAffordance()) return;
   dragging_ = true;
   tween::Cancel(GetNode());
   ui_._item->TweenDisabled();
   GetNode().BringToFront();
-  _isCatch = true;
+  IsCatching() = true;
 }
 
 void SoundDragItem::OnDrag(Vec2 world_delta) {
@@ -84,7 +94,7 @@ void SoundDragItem::OnDragEnd() {
   if (!std::exchange(dragging_, false)) return;
   Pressable* surface = Input::HitTest(Input::Pointer(), &GetNode());
   Drop(surface ? &surface->GetNode() : nullptr);
-  _isCatch = false;
+  IsCatching() = false;
 }
 
 void SoundDragItem::Drop(Node* surface) {

@@ -67,7 +67,8 @@ class SoundDragItem : public Pressable {
   explicit SoundDragItem(Setup setup) : ui_(std::move(setup)) {}
 
   void SetDefaultPostion(Vec2 position) { _defaultPosition = position; }
-  static bool IsCatch() { return _isCatch; }
+  /// A ship of the stage is being dragged.
+  static bool IsCatch();
 
  protected:
   bool TakesDrag(Vec2 /*way*/) const override { return true; }
@@ -87,7 +88,6 @@ class SoundDragItem : public Pressable {
   void ChangeState();
 
   Setup ui_;
-  static inline bool _isCatch = false;
   bool dragging_ = false;
   bool _selectedValue = false;
   Vec2 _defaultPosition;

@@ -124,15 +124,15 @@ void TargetLine::ResetRow() {
   ui_._targetLineSprite->SetArt("games/space/sight");
 }
 
-EnemyShip* TargetLine::InTrigger() const {
+Ref<EnemyShip> TargetLine::InTrigger() const {
   const float sight = GetNode().WorldPosition().x;
-  EnemyShip* nearest = nullptr;
+  Ref<EnemyShip> nearest;
   float best = kTriggerHalfWidth;
   for (const auto& ship : ui_.ships) {
     const float off = std::abs(ship->GetNode().WorldPosition().x - sight);
     if (off < best) {
       best = off;
-      nearest = &*ship;
+      nearest = ship;
     }
   }
   return nearest;
@@ -161,7 +161,7 @@ void TargetLine::OnUpdate() {
     velocity_ *= std::max(0.0F, 1 - kFlingDrag * dt);
   }
 
-  EnemyShip* now = InTrigger();
+  const Ref<EnemyShip> now = InTrigger();
   if (now != inside_) {
     if (inside_) {
       ui_._targetLineSprite->SetArt("games/space/sight");
@@ -173,7 +173,7 @@ void TargetLine::OnUpdate() {
       _targetEnemy = now;
     }
   }
-  if (_targetEnemy && inside_ == &*_targetEnemy && !_isCenterOn && !_isPress) centring_ = true;
+  if (_targetEnemy && inside_ == _targetEnemy && !_isCenterOn && !_isPress) centring_ = true;
 
   if (!centring_ || !_targetEnemy) return;
   velocity_ = 0;

@@ -139,12 +139,12 @@ class TargetLine : public Pressable {
 
  private:
   /// The ship whose middle is within the sight's trigger, if any.
-  EnemyShip* InTrigger() const;
+  Ref<EnemyShip> InTrigger() const;
   void CenterOn();
   void MoveRow(float x);
 
   Setup ui_;
-  EnemyShip* inside_ = nullptr;
+  Ref<EnemyShip> inside_;
   Ref<EnemyShip> _targetEnemy;
   bool _isTrue = false;
   bool _isEnd = true;

@@ -80,12 +80,6 @@ Placed<Node> AddGlyph(const Button& button, const Sign& sign) {
   return glyph;
 }
 
-Placed<Toggle> AddToggle(Node& parent, std::string name, Art on, Art off, Action<> on_click) {
-  auto toggle = parent.Add<Toggle>(std::move(name), std::move(on), std::move(off));
-  toggle->SetOnClick(std::move(on_click));
-  return toggle;
-}
-
 }  // namespace
 
 Art GlyphArt(const std::string& glyph) {
@@ -156,25 +150,6 @@ Placed<Button> TabButton(Node& parent, std::string name, Wording caption, float 
   face.Add<Picture>("Body", {.art = "shell/kit/tab-off", .slice = {84, 0, 84, 0}}).Sized(size);
   Line(face, "Caption", std::move(caption), BodyText(48, kWood.deep), width - 48).At(0, -14);
   return button;
-}
-
-void Toggle::OnAttach() {
-  picture_ = Furnish(*this, off_art_.Size(), nullptr).Add<Picture>("Picture", off_art_);
-}
-
-void Toggle::SetOn(bool on) {
-  is_on_ = on;
-  picture_->SetArt(on ? on_art_ : off_art_);
-}
-
-Placed<Toggle> Switch(Node& parent, std::string name, Action<> on_click) {
-  return AddToggle(parent, std::move(name), "shell/kit/toggle-on", "shell/kit/toggle-off",
-                   std::move(on_click));
-}
-
-Placed<Toggle> TickBox(Node& parent, std::string name, Action<> on_click) {
-  return AddToggle(parent, std::move(name), "shell/kit/tick-box-on", "shell/kit/tick-box",
-                   std::move(on_click));
 }
 
 }  // namespace lyrabee::kit

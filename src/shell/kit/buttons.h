@@ -62,24 +62,4 @@ Node& FaceOf(const Button& button);
 Placed<Button> TabButton(Node& parent, std::string name, Wording caption, float width = 260,
                          Action<> on_click = {});
 
-/// A button that shows whether something is on. It does not switch itself: its owner does.
-class Toggle : public Button {
- public:
-  Toggle(Art on, Art off) : on_art_(std::move(on)), off_art_(std::move(off)) {}
-
-  bool IsOn() const { return is_on_; }
-  void SetOn(bool on);
-
- protected:
-  void OnAttach() override;
-
- private:
-  Art on_art_;
-  Art off_art_;
-  Ref<Picture> picture_;
-  bool is_on_ = false;
-};
-Placed<Toggle> Switch(Node& parent, std::string name, Action<> on_click = {});
-Placed<Toggle> TickBox(Node& parent, std::string name, Action<> on_click = {});
-
 }  // namespace lyrabee::kit

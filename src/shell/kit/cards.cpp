@@ -12,13 +12,6 @@ Placed<Picture> PictureCard(Node& parent, std::string name) {
   return card;
 }
 
-Placed<Picture> WordCard(Node& parent, std::string name) {
-  auto card = parent.Add<Picture>(std::move(name), "shell/kit/card-word");
-  WordPicture(card, "Picture", 170).At(0, 53);
-  Line(card, "Text", {}, LearningText(68), 212).At(0, -98);
-  return card;
-}
-
 Placed<Picture> Bubble(Node& parent, std::string name) {
   auto bubble = parent.Add<Picture>(std::move(name), "shell/kit/bubble");
   WordPicture(bubble, "Picture", 200);

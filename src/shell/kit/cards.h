@@ -13,8 +13,6 @@ Placed<Picture> WordPicture(Node& parent, std::string name, float size);
 
 /// 240 x 258.
 Placed<Picture> PictureCard(Node& parent, std::string name);
-/// A picture over its word; 240 x 342.
-Placed<Picture> WordCard(Node& parent, std::string name);
 /// A picture in a soap bubble, 320 across.
 Placed<Picture> Bubble(Node& parent, std::string name);
 

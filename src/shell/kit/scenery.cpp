@@ -59,16 +59,4 @@ Tween PopIn(Node& node, float scale) {
   return tween::Scale(node, scale, 0.3, {.ease = Ease::kOutBack, .unscaled = true});
 }
 
-Tween ShakeNo(Node& node) {
-  constexpr float kReach = 10;
-  constexpr float kShakes = 3;
-  // Adds its offset to wherever the node is, so that it can shake while it moves.
-  const auto offset = std::make_shared<float>(0);
-  return tween::Value(node, 0, kShakes * 2 * kPi, 0.36,
-                      {&node, [&node, offset](float angle) {
-                         const float now = kReach * std::sin(angle);
-                         node.SetX(node.X() + now - std::exchange(*offset, now));
-                       }});
-}
-
 }  // namespace lyrabee::kit

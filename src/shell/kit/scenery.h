@@ -33,7 +33,5 @@ Placed<Particles> Confetti(Node& parent, std::string name = "Confetti");
 
 /// Grows a node from 70% through 105% to `scale`, also while the game is stopped.
 Tween PopIn(Node& node, float scale = 1);
-/// Three small shakes: "not this one".
-Tween ShakeNo(Node& node);
 
 }  // namespace lyrabee::kit

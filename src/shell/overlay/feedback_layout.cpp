@@ -33,9 +33,9 @@ Animator& MakeFlash(Node& picture, double from_scale, double to_scale) {
 }
 
 Action<> Firing(Animator& flash, Particles& particles, int count) {
-  return {&flash, [&flash, &particles, count] {
+  return {&flash, [&flash, particles = Ref<Particles>(particles), count] {
             flash.Play("Fire");
-            particles.Burst(count);
+            if (particles) particles->Burst(count);
           }};
 }
 
