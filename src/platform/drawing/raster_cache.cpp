@@ -46,7 +46,7 @@ constexpr qreal kFirstSight = 0.5;
 constexpr qreal kAheadShare = 0.75;
 /// With those for what is on the screen and waits for its right size. Each holds its whole picture and the
 /// layers that librsvg paints it through until it is done: at a change of screen twelve at once raised the
-/// program's peak by some 2 MB more than six did, and the sharp pictures came no later to the eye.
+/// program's peak by some 2 MB more than six did. No frame waits for them.
 constexpr std::size_t kMaxJobs = 6;
 /// What was asked to be made ahead is forgotten after this many frames unless it is asked for again.
 constexpr std::uint64_t kMaxWantedFrames = 60;
