@@ -196,8 +196,7 @@ struct Renderer::State {
       last_view = ToTarget(target);
       last_size = size;
       if (screens_budget) {
-        cache.SetBudget(std::max(kDefaultCacheBytes,
-                                 std::size_t(size.width()) * size.height() * sizeof(QRgb) * kCachedScreens));
+        cache.SetBudget(std::size_t(size.width()) * size.height() * sizeof(QRgb) * kCachedScreens);
       }
     }
     PaintPlan plan = PlanPainting(list, ToTarget(target), size, cache);

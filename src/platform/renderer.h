@@ -36,9 +36,12 @@ struct PixelRect {
 class Renderer {
  public:
   static constexpr std::size_t kDefaultCacheBytes = std::size_t{48} << 20;
-  /// Without a budget of its own, the cache holds `kDefaultCacheBytes`, or as many pixels as this many
-  /// frames of the size drawn if that is more: enough for a scene's layers and what it holds ready to show.
-  static constexpr int kCachedScreens = 10;
+  /// Without a budget of its own, the cache holds `kDefaultCacheBytes` until it draws a moving frame, and
+  /// from then on as many pixels as this many frames of the size drawn: enough for a scene's layers and what
+  /// it holds ready to show. What a screen needs grows with the window's pixels, so a smaller window keeps
+  /// less: in a window of 1280 x 720 a floor of 48 MB and ten frames had kept the cache full of earlier
+  /// screens' rasters through a whole game, and raised the program's peak by some 25 MB.
+  static constexpr int kCachedScreens = 6;
 
   /// How moving frames treat a raster that is not made yet.
   enum class Pace {

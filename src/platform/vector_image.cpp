@@ -122,7 +122,7 @@ Rect VectorImage::InkBounds() const {
 
 Image VectorImage::Rasterize(int width, int height) const {
   if (!data_ || width <= 0 || height <= 0) return {};
-  QImage image = ClearImage({width, height});
+  QImage image = ClearKeptImage({width, height});
   if (const Handle handle = Parse(*data_)) Paint(*data_, handle.get(), image.size(), {}, image);
   return FromQt(std::move(image));
 }
@@ -141,7 +141,7 @@ InkRaster VectorImage::RasterizeInk(int width, int height) const {
                                    qCeil((ink.y + ink.height) * down) + kInkMargin - 1)) &
                       QRect(0, 0, width, height);
   if (ink.width <= 0 || ink.height <= 0 || reach.isEmpty()) return {};
-  QImage image = ClearImage(reach.size());
+  QImage image = ClearKeptImage(reach.size());
   Paint(*data_, handle.get(), {width, height}, reach.topLeft(), image);
   return {.image = FromQt(std::move(image)), .left = reach.x(), .top = reach.y()};
 }

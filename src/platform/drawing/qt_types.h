@@ -52,6 +52,17 @@ inline QImage ClearImage(QSize size) {
   return image;
 }
 
+/// Pixels that are kept a while, such as a picture's raster. Large ones get pages of their own, which go back
+/// to the system as soon as the image goes. In the heap, a raster made on one of the painting threads takes
+/// space in that thread's arena that only the threads of the same arena can use again once it is freed, and
+/// what a screen's rasters left there lingered beside the next screen's: through a game in a window of
+/// 1280 x 720 the program's peak was some 12 MB higher.
+QImage KeptImage(QSize size, QImage::Format format);
+/// A transparent one, to paint on.
+QImage ClearKeptImage(QSize size);
+/// Part of an image, as a kept one.
+QImage KeptCopy(const QImage& image, const QRect& part);
+
 /// The smallest rectangle that holds every pixel that is not quite transparent.
 QRect PaintedArea(const QImage& image);
 

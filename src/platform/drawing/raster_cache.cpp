@@ -44,8 +44,10 @@ constexpr qreal kLargePixels = 512.0 * 512;
 constexpr qreal kFirstSight = 0.5;
 /// Of the cache's budget, what is made ahead may fill no more than this.
 constexpr qreal kAheadShare = 0.75;
-/// With those for what is on the screen and waits for its right size.
-constexpr std::size_t kMaxJobs = 12;
+/// With those for what is on the screen and waits for its right size. Each holds its whole picture and the
+/// layers that librsvg paints it through until it is done: at a change of screen twelve at once raised the
+/// program's peak by some 2 MB more than six did. No frame waits for them.
+constexpr std::size_t kMaxJobs = 6;
 /// What was asked to be made ahead is forgotten after this many frames unless it is asked for again.
 constexpr std::uint64_t kMaxWantedFrames = 60;
 /// Of tinted copies, fewer pixels than this are made on the calling thread.
@@ -125,7 +127,7 @@ void Trim(Raster& raster, Rasterized made, bool is_bitmap) {
   const QRect kept = padded & whole.rect();
   raster.hard_edges = kept != padded;
   raster.offset = made.offset + kept.topLeft();
-  raster.image = kept == whole.rect() ? std::move(whole) : whole.copy(kept);
+  raster.image = kept == whole.rect() ? std::move(whole) : KeptCopy(whole, kept);
   const auto pixels = PixelsOf(raster.image);
   if (!is_bitmap &&
       std::all_of(pixels.begin(), pixels.end(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
@@ -136,7 +138,7 @@ void Trim(Raster& raster, Rasterized made, bool is_bitmap) {
 void Tint(Raster& raster, const Raster& plain) {
   raster.offset = plain.offset;
   raster.hard_edges = plain.hard_edges;
-  raster.image = QImage(plain.image.size(), plain.image.format());
+  raster.image = KeptImage(plain.image.size(), plain.image.format());
   const auto pixels = PixelsOf(plain.image);
   std::transform(pixels.begin(), pixels.end(), reinterpret_cast<QRgb*>(raster.image.bits()),
                  [tint = raster.tint](QRgb pixel) {

@@ -43,7 +43,7 @@ QImage RasterizeNineSlice(const DrawPicture& picture, QSize size) {
   const auto slice = [](const std::array<int, 4>& xs, const std::array<int, 4>& ys, int x, int y) {
     return QRect(xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]);
   };
-  QImage image = ClearImage(size);
+  QImage image = ClearKeptImage(size);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (int y = 0; y < 3; ++y) {

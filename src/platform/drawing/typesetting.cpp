@@ -178,7 +178,7 @@ QImage RasterizeText(const TextLayout& layout, QSize size) {
   const bool one_color = std::all_of(text.spans.begin(), text.spans.end(),
                                      [&](const TextSpan& span) { return color_of(span) == style.color; });
 
-  QImage image = ClearImage(size);
+  QImage image = ClearKeptImage(size);
   // Edge and letters overlap, so the shadow and the outline are each one silhouette, faded as a whole.
   const bool shadow = style.shadow_color.a > 0;
   const bool outline = style.outline_width > 0 && style.outline_color.a > 0;
