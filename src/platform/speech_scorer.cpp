@@ -14,23 +14,24 @@
 namespace lyrabee::platform {
 namespace {
 
-// The model was trained on adults. One listener each for an adult, a child and a small child hears the
-// recording, and the best score counts.
-constexpr std::array kWarps = {1.0, 1.27, 1.55};
+// The model was trained on adults. Listeners for vocal tracts from an adult's to a small child's hear the
+// recording, each as if the voice were that much deeper, and the best score counts.
+constexpr std::array kWarps = {1.0, 1.15, 1.3, 1.45, 1.6};
 
 // The search grows with the recording's length and with the square of the line's.
 constexpr float kLongestSeconds = 120;
 constexpr std::size_t kMostWords = 80;
 
-// The aligner finds a line's words in any speech that is somewhat like them. What tells them apart is the
-// cost a frame: nine in ten words that were really said stay below the first figure, and half of those that
-// were not lie near or above the second.
-constexpr double kClearWordCost = 3.8;
-constexpr double kWrongWordCost = 5.2;
+// A word is judged by how much worse, in nats a frame, the line's phones explain its frames than the phones
+// that the model hears there with no line to follow. A voice, microphone or room that the model hears badly
+// raises both alike. A word said clearly fits about as well as the free phones or better; one that was not
+// said fits worse by the second figure or more.
+constexpr double kClearWordGap = 0.5;
+constexpr double kWrongWordGap = 2.5;
 
 // Another line matches a short word or two by chance, and any score above 0 earns a point.
-constexpr double kChanceMatch = 0.2;
-constexpr double kPerfectMatch = 0.95;
+constexpr double kChanceMatch = 0.4;
+constexpr double kPerfectMatch = 0.8;
 
 using Words = std::vector<std::vector<Pronunciation>>;
 
@@ -51,7 +52,7 @@ double Match(const std::vector<HeardSpan>& spans, const Words& words) {
   for (const HeardSpan& span : spans) {
     if (span.kind != HeardSpan::Kind::kSilence) speech_frames += span.frames;
     if (span.kind != HeardSpan::Kind::kWord) continue;
-    const double clarity = Ramp(span.cost / span.frames, kWrongWordCost, kClearWordCost);
+    const double clarity = Ramp((span.cost - span.free_cost) / span.frames, kWrongWordGap, kClearWordGap);
     heard_phones += clarity * phones_of(words[span.word]);
     heard_frames += clarity * span.frames;
   }
@@ -96,7 +97,8 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
   if (speech.empty()) return 0;
   std::vector<std::future<double>> matches;
   for (const auto& listener : state_->listeners) {
-    matches.push_back(RunPooled([&] { return Match(listener->Align(speech, words), words); }));
+    matches.push_back(
+        RunPooled([&] { return Match(listener->Align(speech, words), words); }, Priority::kBehind));
   }
   double best = 0;
   for (auto& match : matches) best = std::max(best, match.get());

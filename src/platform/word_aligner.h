@@ -16,9 +16,12 @@ struct HeardSpan {
 
   Kind kind = Kind::kSilence;
   std::size_t word = 0;  ///< A word's place in the line.
-  int frames = 0;        ///< Of 10 ms each.
+  int first_frame = 0;
+  int frames = 0;  ///< Of 10 ms each.
   /// How much worse, in nats, it explains the sound than the best sound unit of each frame would.
   double cost = 0;
+  /// The same, for the same frames heard as any phones in any order.
+  double free_cost = 0;
 };
 
 /// Listens for the words of one line, in their order. Any of them may be missing, and any other speech
