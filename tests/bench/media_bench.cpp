@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "bench/bench.h"
+#include "bench/speech_voices.h"
 #include "platform/face_finder.h"
 #include "platform/speech_scorer.h"
 #include "platform/video_file.h"
@@ -11,6 +12,8 @@ namespace lyrabee::bench {
 namespace {
 
 constexpr int kFaceSearches = 15;
+/// Each line of the voices is also scored against this many other lines' texts.
+constexpr std::size_t kWrongTextsPerLine = 6;
 constexpr int kVideoFrames = 60;
 
 /// The time that all of the process's threads spent on the processor: on a shared machine it tells more than
@@ -37,12 +40,18 @@ Rows MeasureSpeech() {
     }
   }
   const auto count = static_cast<double>(lines.size());
-  return {{"load the models", loading, "ms"},
-          {"score a line, median", timings.Median(), "ms"},
-          {"score a line, worst", timings.Worst(), "ms", 1000},
-          {"score a line, worst, processor time", processor.Worst(), "ms"},
-          {"right lines below 0.8", 100 * (1 - good / count), "%", 10},
-          {"wrong lines above 0", 100 * (1 - refused / (count * (count - 1))), "%", 10}};
+  Rows rows = {{"load the models", loading, "ms"},
+               {"score a line, median", timings.Median(), "ms"},
+               {"score a line, worst", timings.Worst(), "ms", 1000},
+               {"score a line, worst, processor time", processor.Worst(), "ms"},
+               {"right lines below 0.8", 100 * (1 - good / count), "%", 10},
+               {"wrong lines above 0", 100 * (1 - refused / (count * (count - 1))), "%", 10}};
+
+  // Speakers that the scorer was never tuned on, and child-like copies of them.
+  const Voices voices(LYRABEE_VOICES);
+  for (Row& row : VoiceRows("untuned voices", voices, ScoreVoices(scorer, voices, kWrongTextsPerLine)))
+    rows.push_back(std::move(row));
+  return rows;
 }
 
 Rows MeasureCameraAndVideo() {
