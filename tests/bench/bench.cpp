@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <fmt/core.h>
+
 namespace lyrabee::bench {
 
 Area::Area(std::string name, std::function<Rows()> measure)
@@ -22,6 +24,12 @@ double Timings::Percentile(double percent) const {
   std::vector<double> sorted = samples_;
   std::sort(sorted.begin(), sorted.end());
   return sorted[static_cast<std::size_t>(static_cast<double>(sorted.size() - 1) * percent / 100)];
+}
+
+void Print(const Row& row) {
+  const std::string verdict =
+      row.limit ? fmt::format("{} {:g}", row.value <= *row.limit ? "within" : "OVER", *row.limit) : "";
+  fmt::print("  {:<60}{:>10.2f} {:<7}{}\n", row.name, row.value, row.unit, verdict);
 }
 
 double Milliseconds(const std::function<void()>& work) {

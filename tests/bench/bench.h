@@ -18,6 +18,9 @@ struct Row {
 
 using Rows = std::vector<Row>;
 
+/// A line of the table as the bench prints it, with the verdict on its limit.
+void Print(const Row& row);
+
 /// Declaring one in a source file of this folder adds its rows to the table:
 /// `const Area kTrain("train", [] { return Rows{{"frame, median", 3.1, "ms", 6}}; });`
 class Area {

@@ -11,12 +11,6 @@
 namespace lyrabee::bench {
 namespace {
 
-void Print(const Row& row) {
-  const std::string verdict =
-      row.limit ? fmt::format("{} {:g}", row.value <= *row.limit ? "within" : "OVER", *row.limit) : "";
-  fmt::print("  {:<60}{:>10.2f} {:<7}{}\n", row.name, row.value, row.unit, verdict);
-}
-
 Json Measure(const std::vector<std::string>& wanted) {
   Json table = Json::Array();
   for (const Area& area : Area::All()) {

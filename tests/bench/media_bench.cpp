@@ -12,8 +12,6 @@ namespace lyrabee::bench {
 namespace {
 
 constexpr int kFaceSearches = 15;
-/// Each line of the voices is also scored against this many other lines' texts.
-constexpr std::size_t kWrongTextsPerLine = 6;
 constexpr int kVideoFrames = 60;
 
 /// The time that all of the process's threads spent on the processor: on a shared machine it tells more than

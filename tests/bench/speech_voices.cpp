@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -113,6 +114,7 @@ VoiceScores ScoreVoices(platform::SpeechScorer& scorer, const Voices& voices, st
   VoiceScores scores;
   scores.right.resize(lines.size());
   scores.wrong.resize(lines.size());
+  scores.wrong_up7.resize(lines.size());
   const auto score = [&](const AudioClip& clip, const std::string& text) {
     float result = 0;
     // A line that the scorer cannot judge earns nothing.
@@ -123,8 +125,11 @@ VoiceScores ScoreVoices(platform::SpeechScorer& scorer, const Voices& voices, st
     for (std::size_t c = 0; c < kVoiceCopies.size(); ++c) {
       const AudioClip clip = voices.Clip(lines[i], kVoiceCopies[c]);
       scores.right[i][c] = score(clip, lines[i].text);
-      if (kVoiceCopies[c] != VoiceCopy::kRecorded) continue;
-      for (const std::size_t j : wrong_texts[i]) scores.wrong[i].push_back(score(clip, lines[j].text));
+      std::vector<float>* wrong = nullptr;
+      if (kVoiceCopies[c] == VoiceCopy::kRecorded) wrong = &scores.wrong[i];
+      if (kVoiceCopies[c] == VoiceCopy::kUp7) wrong = &scores.wrong_up7[i];
+      if (wrong == nullptr) continue;
+      for (const std::size_t j : wrong_texts[i]) wrong->push_back(score(clip, lines[j].text));
     }
   }
   return scores;
@@ -146,19 +151,25 @@ Rows VoiceRows(std::string_view set, const Voices& voices, const VoiceScores& sc
                     kVoiceCopies[c] == VoiceCopy::kRecorded ? kRecordedMisses : kChildLikeMisses});
   }
 
-  std::size_t pairs = 0;
-  std::size_t accepted = 0;
-  std::size_t above_zero = 0;
-  for (const auto& line : scores.wrong) {
-    pairs += line.size();
-    accepted += std::ranges::count_if(line, [](float score) { return score >= kAccepted; });
-    above_zero += std::ranges::count_if(line, [](float score) { return score > 0; });
-  }
-  rows.push_back({fmt::format("{}: wrong lines scored", set), static_cast<double>(pairs), ""});
-  rows.push_back(
-      {fmt::format("{}: wrong lines at 0.5 or more", set), Percent(accepted, pairs), "%", kWrongAccepted});
-  rows.push_back(
-      {fmt::format("{}: wrong lines above 0", set), Percent(above_zero, pairs), "%", kWrongAboveZero});
+  const auto wrong_rows = [&](const std::vector<std::vector<float>>& wrong, std::string_view copy,
+                              std::optional<double> accepted_limit, std::optional<double> above_zero_limit) {
+    std::size_t pairs = 0;
+    std::size_t accepted = 0;
+    std::size_t above_zero = 0;
+    for (const auto& line : wrong) {
+      pairs += line.size();
+      accepted += std::ranges::count_if(line, [](float score) { return score >= kAccepted; });
+      above_zero += std::ranges::count_if(line, [](float score) { return score > 0; });
+    }
+    rows.push_back({fmt::format("{}: wrong lines scored, {}", set, copy), static_cast<double>(pairs), ""});
+    rows.push_back({fmt::format("{}: wrong lines at 0.5 or more, {}", set, copy), Percent(accepted, pairs),
+                    "%", accepted_limit});
+    rows.push_back({fmt::format("{}: wrong lines above 0, {}", set, copy), Percent(above_zero, pairs), "%",
+                    above_zero_limit});
+  };
+  wrong_rows(scores.wrong, Describe(VoiceCopy::kRecorded), kWrongAccepted, kWrongAboveZero);
+  // The limits are set for the recordings as they are; this shows what a child's pitch does to them.
+  wrong_rows(scores.wrong_up7, Describe(VoiceCopy::kUp7), std::nullopt, std::nullopt);
 
   // Lines of a single word, where the scorer has least to go on.
   std::size_t words = 0;

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -10,7 +11,7 @@
 int main(int argc, char** argv) {
   using namespace lyrabee;
   using namespace lyrabee::bench;
-  std::size_t wrong_per_line = 6;
+  std::size_t wrong_per_line = kWrongTextsPerLine;
   bool every_line = false;
   CLI::App options("Scores the tuning half of the speech voices, as the bench scores the other half.");
   options.add_option("--wrong", wrong_per_line, "Other lines' texts to score each line against")
@@ -25,8 +26,7 @@ int main(int argc, char** argv) {
 
   const auto& lines = voices.Lines();
   const auto wrong_texts = WrongTexts(lines, wrong_per_line);
-  fmt::print("{:<18}{:<36}{}\n", "speaker", "line",
-             "as recorded, up 4, up 7, up 4 in noise, up 7 in noise | wrong");
+  fmt::print("{:<18}{:<30}{}\n", "speaker", "recorded, up 4, up 7, in noise", "line | wrong lines above 0");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto& right = scores.right[i];
     const bool short_of_it = std::ranges::any_of(right, [](float score) { return score < 0.5F; }) ||
@@ -37,13 +37,22 @@ int main(int argc, char** argv) {
       if (every_line || scores.wrong[i][k] > 0)
         wrong += fmt::format(" {:.2f} \"{}\"", scores.wrong[i][k], lines[wrong_texts[i][k]].text);
     }
-    fmt::print("{:<18}{:<36}{:.2f} {:.2f} {:.2f} {:.2f} {:.2f} |{}\n", lines[i].speaker, lines[i].text,
-               right[0], right[1], right[2], right[3], right[4], wrong);
+    fmt::print("{:<18}{:.2f} {:.2f} {:.2f} {:.2f} {:.2f}      {} |{}\n", lines[i].speaker, right[0], right[1],
+               right[2], right[3], right[4], lines[i].text, wrong);
+  }
+  fmt::print("\n{:<18}{:>6}  {}\n", "speaker", "lines",
+             "right lines below 0.5: recorded, up 4, up 7, in noise");
+  std::map<std::string, std::pair<int, std::array<int, kVoiceCopies.size()>>> speakers;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto& [count, misses] = speakers[lines[i].speaker];
+    ++count;
+    for (std::size_t c = 0; c < kVoiceCopies.size(); ++c) misses[c] += scores.right[i][c] < 0.5F;
+  }
+  for (const auto& [speaker, figures] : speakers) {
+    const auto& [count, misses] = figures;
+    fmt::print("{:<18}{:>6}  {} {} {} {} {}\n", speaker, count, misses[0], misses[1], misses[2], misses[3],
+               misses[4]);
   }
   fmt::print("\n");
-  for (const Row& row : VoiceRows("tuning voices", voices, scores)) {
-    const std::string verdict =
-        row.limit ? fmt::format("{} {:g}", row.value <= *row.limit ? "within" : "OVER", *row.limit) : "";
-    fmt::print("  {:<60}{:>10.2f} {:<7}{}\n", row.name, row.value, row.unit, verdict);
-  }
+  for (const Row& row : VoiceRows("tuning voices", voices, scores)) Print(row);
 }
