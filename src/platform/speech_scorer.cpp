@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <future>
 #include <mutex>
 
@@ -14,9 +15,11 @@
 namespace lyrabee::platform {
 namespace {
 
-// The model was trained on adults. Listeners for vocal tracts from an adult's to a small child's hear the
-// recording, each as if the voice were that much deeper, and the best score counts.
-constexpr std::array kWarps = {1.0, 1.15, 1.3, 1.45, 1.6};
+// The model was trained on adults. A child's voice is higher, and so are the resonances of its shorter vocal
+// tract. Each listener hears the recording slowed down by one of these factors, which lowers both alike, and
+// the best score counts. Warping the model's scale of frequencies instead leaves a child's pitch as high as
+// it was, and the model hears that badly.
+constexpr std::array kSlowings = {1.0, 1.2, 1.4, 1.6};
 
 // The search grows with the recording's length and with the square of the line's.
 constexpr float kLongestSeconds = 120;
@@ -26,12 +29,12 @@ constexpr std::size_t kMostWords = 80;
 // that the model hears there with no line to follow. A voice, microphone or room that the model hears badly
 // raises both alike. A word said clearly fits about as well as the free phones or better; one that was not
 // said fits worse by the second figure or more.
-constexpr double kClearWordGap = 0.5;
-constexpr double kWrongWordGap = 2.5;
+constexpr double kClearWordGap = 0;
+constexpr double kWrongWordGap = 4.5;
 
 // Another line matches a short word or two by chance, and any score above 0 earns a point.
 constexpr double kChanceMatch = 0.4;
-constexpr double kPerfectMatch = 0.8;
+constexpr double kPerfectMatch = 0.9;
 
 using Words = std::vector<std::vector<Pronunciation>>;
 
@@ -65,8 +68,9 @@ struct SpeechScorer::State {
   void Load() {
     if (pronouncer) return;
     pronouncer.emplace(LYRABEE_SPEECH_MODEL_FOLDER "/cmudict-en-us.dict");
-    for (const double warp : kWarps) {
-      if (auto listener = WordAligner::Make(LYRABEE_SPEECH_MODEL_FOLDER "/en-us", warp)) {
+    // One for each slowing, so that they can listen at once.
+    for (std::size_t i = 0; i < kSlowings.size(); ++i) {
+      if (auto listener = WordAligner::Make(LYRABEE_SPEECH_MODEL_FOLDER "/en-us")) {
         listeners.push_back(std::move(listener));
       }
     }
@@ -93,12 +97,16 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
   const Words words = state_->pronouncer->Pronounce(line);
   if (state_->listeners.empty() || words.empty() || words.size() > kMostWords) return std::nullopt;
 
-  const auto speech = TrimToSpeech(recording.MonoSamples(WordAligner::kFrequency), WordAligner::kFrequency);
-  if (speech.empty()) return 0;
   std::vector<std::future<double>> matches;
-  for (const auto& listener : state_->listeners) {
-    matches.push_back(
-        RunPooled([&] { return Match(listener->Align(speech, words), words); }, Priority::kBehind));
+  for (std::size_t i = 0; i < state_->listeners.size(); ++i) {
+    matches.push_back(RunPooled(
+        [&, i] {
+          // Taken at a higher rate and heard at the listener's, the voice comes out slower and lower.
+          const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * kSlowings.at(i)));
+          const auto speech = TrimToSpeech(recording.MonoSamples(rate), WordAligner::kFrequency);
+          return speech.empty() ? 0 : Match(state_->listeners[i]->Align(speech, words), words);
+        },
+        Priority::kBehind));
   }
   double best = 0;
   for (auto& match : matches) best = std::max(best, match.get());

@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 
-#include <fmt/core.h>
 #include <pocketsphinx.h>
 #include <sphinxbase/ckd_alloc.h>
 #include <sphinxbase/err.h>
@@ -27,8 +26,6 @@ constexpr const char* kFreeSearchName = "phones";
 // In nats. The dearer a phone outside the line, the more readily speech is taken for the line's words.
 constexpr double kSilenceCost = 5;
 constexpr double kOtherPhoneCost = 30;
-// With no line to follow, a phone costs little more than it takes to explain its frames.
-constexpr double kFreePhoneCost = 0.001;
 
 // A jump past more words at once is seldom needed (it passes through a word heard badly instead), and each
 // one more costs every frame a share of the search.
@@ -103,16 +100,17 @@ struct WordAligner::Decoder {
     return meanings;
   }
 
-  /// A grammar in which any phones may follow each other: what the model hears with no line to follow.
+  /// A grammar in which any phone or silence may follow any other at no cost: what the model hears with no
+  /// line to follow. Its phones are words, so that the model hears each in the context of its neighbours, as
+  /// it hears those of the line's words.
   bool LoopOverPhones() const {
     fsg_model_t* grammar = fsg_model_init(kFreeSearchName, ps_get_logmath(recogniser), 1, 2);
     grammar->start_state = 0;
     grammar->final_state = 1;
     fsg_model_null_trans_add(grammar, 0, 1, 0);
-    fsg_model_add_silence(grammar, kSilence, 0, static_cast<float32>(std::exp(-kFreePhoneCost)));
+    fsg_model_add_silence(grammar, kSilence, 0, 1);
     for (const char* phone : kPhones) {
-      fsg_model_add_silence(grammar, Learn("other", {phone}).c_str(), 0,
-                            static_cast<float32>(std::exp(-kFreePhoneCost)));
+      fsg_model_trans_add(grammar, 0, 0, 0, fsg_model_word_add(grammar, Learn("free", {phone}).c_str()));
     }
     const bool accepted = ps_set_fsg(recogniser, kFreeSearchName, grammar) >= 0;
     fsg_model_free(grammar);
@@ -150,8 +148,8 @@ struct WordAligner::Decoder {
   ps_decoder_t* recogniser = nullptr;
 };
 
-std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, double warp) {
-  // The recogniser keeps the warp in a global while it is set up.
+std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder) {
+  // The recogniser's library keeps some of its set-up in globals.
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
   err_set_logfp(nullptr);
@@ -159,8 +157,7 @@ std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, 
   // alignment that a search without pruning would find, and give fewer chance matches in other lines.
   // clang-format off
   cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE,
-      "-hmm", model_folder.c_str(), "-warp_params", fmt::format("{}", warp).c_str(),
-      "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
+      "-hmm", model_folder.c_str(), "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
       "-beam", "1e-80", "-pbeam", "1e-80", "-wbeam", "1e-40", "-maxhmmpf", "-1", nullptr);
   // clang-format on
   auto decoder = std::make_unique<Decoder>();
@@ -190,9 +187,9 @@ std::vector<HeardSpan> WordAligner::Align(std::span<const std::int16_t> samples,
     int first_frame = 0;
     int last_frame = 0;
     ps_seg_frames(segment, &first_frame, &last_frame);
-    span.first_frame = first_frame;
     span.frames = last_frame - first_frame + 1;
-    for (int frame = std::max(0, first_frame); frame <= last_frame && frame < std::ssize(free_costs); ++frame) {
+    for (int frame = std::max(0, first_frame); frame <= last_frame && frame < std::ssize(free_costs);
+         ++frame) {
       span.free_cost += free_costs[static_cast<std::size_t>(frame)];
     }
     int32 acoustic = 0;

@@ -16,8 +16,7 @@ struct HeardSpan {
 
   Kind kind = Kind::kSilence;
   std::size_t word = 0;  ///< A word's place in the line.
-  int first_frame = 0;
-  int frames = 0;  ///< Of 10 ms each.
+  int frames = 0;        ///< Of 10 ms each.
   /// How much worse, in nats, it explains the sound than the best sound unit of each frame would.
   double cost = 0;
   /// The same, for the same frames heard as any phones in any order.
@@ -30,8 +29,8 @@ class WordAligner {
  public:
   static constexpr int kFrequency = 16000;
 
-  /// `warp` above 1 fits a vocal tract shorter than an adult's. Null when the model is not installed.
-  static std::unique_ptr<WordAligner> Make(const std::string& model_folder, double warp);
+  /// Null when the model is not installed.
+  static std::unique_ptr<WordAligner> Make(const std::string& model_folder);
   ~WordAligner();
 
   std::vector<HeardSpan> Align(std::span<const std::int16_t> samples,
