@@ -34,7 +34,7 @@ constexpr double kWrongWordGap = 4.5;
 
 // Another line matches a short word or two by chance, and any score above 0 earns a point.
 constexpr double kChanceMatch = 0.4;
-constexpr double kPerfectMatch = 0.9;
+constexpr double kPerfectMatch = 0.85;
 
 using Words = std::vector<std::vector<Pronunciation>>;
 
