@@ -1,6 +1,7 @@
 #include "bench/speech_voices.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <set>
@@ -17,21 +18,21 @@ namespace {
 /// A line counts as accepted from here: the score that earns a child three stars.
 constexpr float kAccepted = 0.5F;
 
-std::string_view Folder(VoiceCopy copy) {
-  switch (copy) {
-    case VoiceCopy::kRecorded:
-      return "recorded";
-    case VoiceCopy::kUp4:
-      return "up4";
-    case VoiceCopy::kUp7:
-      return "up7";
-    case VoiceCopy::kUp4Noise:
-      return "up4-noise";
-    case VoiceCopy::kUp7Noise:
-      return "up7-noise";
-  }
-  return "";
-}
+/// Each copy's folder, as scripts/speech-voices makes it, and its words in a row's name.
+struct CopyNames {
+  VoiceCopy copy;
+  std::string_view folder;
+  std::string_view description;
+};
+constexpr std::array<CopyNames, kVoiceCopies.size()> kCopyNames = {{
+    {VoiceCopy::kRecorded, "recorded", "as recorded"},
+    {VoiceCopy::kUp4, "up4", "up 4 semitones"},
+    {VoiceCopy::kUp7, "up7", "up 7 semitones"},
+    {VoiceCopy::kUp4Noise, "up4-noise", "up 4, in room noise"},
+    {VoiceCopy::kUp7Noise, "up7-noise", "up 7, in room noise"},
+}};
+
+const CopyNames& NamesOf(VoiceCopy copy) { return *std::ranges::find(kCopyNames, copy, &CopyNames::copy); }
 
 double Percent(std::size_t part, std::size_t whole) {
   return whole == 0 ? 0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
@@ -39,21 +40,7 @@ double Percent(std::size_t part, std::size_t whole) {
 
 }  // namespace
 
-std::string_view Describe(VoiceCopy copy) {
-  switch (copy) {
-    case VoiceCopy::kRecorded:
-      return "as recorded";
-    case VoiceCopy::kUp4:
-      return "up 4 semitones";
-    case VoiceCopy::kUp7:
-      return "up 7 semitones";
-    case VoiceCopy::kUp4Noise:
-      return "up 4, in room noise";
-    case VoiceCopy::kUp7Noise:
-      return "up 7, in room noise";
-  }
-  return "";
-}
+std::string_view Describe(VoiceCopy copy) { return NamesOf(copy).description; }
 
 Voices::Voices(std::string folder) : folder_(std::move(folder)) {
   const auto table = files::Read(folder_ + "/lines.tsv");
@@ -69,7 +56,8 @@ Voices::Voices(std::string folder) : folder_(std::move(folder)) {
 }
 
 AudioClip Voices::Clip(const VoiceLine& line, VoiceCopy copy) const {
-  return AudioClip::Load(fmt::format("{}/{}/{}/{}.wav", folder_, Folder(copy), line.speaker, line.name));
+  return AudioClip::Load(
+      fmt::format("{}/{}/{}/{}.wav", folder_, NamesOf(copy).folder, line.speaker, line.name));
 }
 
 std::vector<std::string> Words(std::string_view text) {
