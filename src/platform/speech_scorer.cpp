@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <future>
 #include <mutex>
 
@@ -14,23 +15,26 @@
 namespace lyrabee::platform {
 namespace {
 
-// The model was trained on adults. One listener each for an adult, a child and a small child hears the
-// recording, and the best score counts.
-constexpr std::array kWarps = {1.0, 1.27, 1.55};
+// The model was trained on adults. A child's voice is higher, and so are the resonances of its shorter vocal
+// tract. Each listener hears the recording slowed down by one of these factors, which lowers both alike, and
+// the best score counts. Warping the model's scale of frequencies instead leaves a child's pitch as high as
+// it was, and the model hears that badly.
+constexpr std::array kSlowings = {1.0, 1.2, 1.4, 1.6};
 
 // The search grows with the recording's length and with the square of the line's.
 constexpr float kLongestSeconds = 120;
 constexpr std::size_t kMostWords = 80;
 
-// The aligner finds a line's words in any speech that is somewhat like them. What tells them apart is the
-// cost a frame: nine in ten words that were really said stay below the first figure, and half of those that
-// were not lie near or above the second.
-constexpr double kClearWordCost = 3.8;
-constexpr double kWrongWordCost = 5.2;
+// A word is judged by how much worse, in nats a frame, the line's phones explain its frames than the phones
+// that the model hears there with no line to follow. A voice, microphone or room that the model hears badly
+// raises both alike. A word said clearly fits about as well as the free phones or better; one that was not
+// said fits worse by the second figure or more.
+constexpr double kClearWordGap = 0;
+constexpr double kWrongWordGap = 4.5;
 
 // Another line matches a short word or two by chance, and any score above 0 earns a point.
-constexpr double kChanceMatch = 0.2;
-constexpr double kPerfectMatch = 0.95;
+constexpr double kChanceMatch = 0.4;
+constexpr double kPerfectMatch = 0.85;
 
 using Words = std::vector<std::vector<Pronunciation>>;
 
@@ -51,7 +55,7 @@ double Match(const std::vector<HeardSpan>& spans, const Words& words) {
   for (const HeardSpan& span : spans) {
     if (span.kind != HeardSpan::Kind::kSilence) speech_frames += span.frames;
     if (span.kind != HeardSpan::Kind::kWord) continue;
-    const double clarity = Ramp(span.cost / span.frames, kWrongWordCost, kClearWordCost);
+    const double clarity = Ramp((span.cost - span.free_cost) / span.frames, kWrongWordGap, kClearWordGap);
     heard_phones += clarity * phones_of(words[span.word]);
     heard_frames += clarity * span.frames;
   }
@@ -64,8 +68,9 @@ struct SpeechScorer::State {
   void Load() {
     if (pronouncer) return;
     pronouncer.emplace(LYRABEE_SPEECH_MODEL_FOLDER "/cmudict-en-us.dict");
-    for (const double warp : kWarps) {
-      if (auto listener = WordAligner::Make(LYRABEE_SPEECH_MODEL_FOLDER "/en-us", warp)) {
+    // One for each slowing, so that they can listen at once.
+    for (std::size_t i = 0; i < kSlowings.size(); ++i) {
+      if (auto listener = WordAligner::Make(LYRABEE_SPEECH_MODEL_FOLDER "/en-us")) {
         listeners.push_back(std::move(listener));
       }
     }
@@ -92,11 +97,16 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
   const Words words = state_->pronouncer->Pronounce(line);
   if (state_->listeners.empty() || words.empty() || words.size() > kMostWords) return std::nullopt;
 
-  const auto speech = TrimToSpeech(recording.MonoSamples(WordAligner::kFrequency), WordAligner::kFrequency);
-  if (speech.empty()) return 0;
   std::vector<std::future<double>> matches;
-  for (const auto& listener : state_->listeners) {
-    matches.push_back(RunPooled([&] { return Match(listener->Align(speech, words), words); }));
+  for (std::size_t i = 0; i < state_->listeners.size(); ++i) {
+    matches.push_back(RunPooled(
+        [&, i] {
+          // Taken at a higher rate and heard at the listener's, the voice comes out slower and lower.
+          const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * kSlowings.at(i)));
+          const auto speech = TrimToSpeech(recording.MonoSamples(rate), WordAligner::kFrequency);
+          return speech.empty() ? 0 : Match(state_->listeners[i]->Align(speech, words), words);
+        },
+        Priority::kBehind));
   }
   double best = 0;
   for (auto& match : matches) best = std::max(best, match.get());

@@ -50,6 +50,10 @@ std::vector<std::int16_t> TrimToSpeech(std::span<const float> samples, int frequ
   std::minstd_rand noise;
   std::uniform_real_distribution<float> hiss(-kHiss, kHiss);
   std::vector<std::int16_t> speech;
+  const auto add_quiet = [&] {
+    for (std::size_t i = 0; i < kMarginFrames * frame_size; ++i) speech.push_back(ToPcm16(hiss(noise)));
+  };
+  add_quiet();
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const std::size_t first = i - std::min(i, kMarginFrames);
     const auto around =
@@ -58,6 +62,8 @@ std::vector<std::int16_t> TrimToSpeech(std::span<const float> samples, int frequ
     for (const float sample : frame(i))
       speech.push_back(ToPcm16(sample * kStandardLevel / loudest + hiss(noise)));
   }
+  if (speech.size() == kMarginFrames * frame_size) return {};
+  add_quiet();
   return speech;
 }
 

@@ -8,7 +8,8 @@ namespace lyrabee::platform {
 
 /// Readies a mono recording for the recogniser: cuts its quiet ends and long pauses down to a short margin
 /// and brings it to a standard level. The recogniser judges every sound against the recording's average,
-/// which seconds of silence would spoil. Empty when nothing stands out from the background.
+/// which seconds of silence would spoil. A quiet margin goes before and after, for a voice that starts or
+/// ends right at the recording's edge is heard badly. Empty when nothing stands out from the background.
 std::vector<std::int16_t> TrimToSpeech(std::span<const float> samples, int frequency);
 
 }  // namespace lyrabee::platform

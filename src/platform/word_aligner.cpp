@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 
-#include <fmt/core.h>
 #include <pocketsphinx.h>
 #include <sphinxbase/ckd_alloc.h>
 #include <sphinxbase/err.h>
@@ -22,6 +21,7 @@ constexpr std::array kPhones = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", 
                                 "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
 constexpr const char* kSilence = "<sil>";
 constexpr const char* kSearchName = "line";
+constexpr const char* kFreeSearchName = "phones";
 
 // In nats. The dearer a phone outside the line, the more readily speech is taken for the line's words.
 constexpr double kSilenceCost = 5;
@@ -100,11 +100,56 @@ struct WordAligner::Decoder {
     return meanings;
   }
 
+  /// A grammar in which any phone or silence may follow any other at no cost: what the model hears with no
+  /// line to follow. Its phones are words, so that the model hears each in the context of its neighbours, as
+  /// it hears those of the line's words.
+  bool LoopOverPhones() const {
+    fsg_model_t* grammar = fsg_model_init(kFreeSearchName, ps_get_logmath(recogniser), 1, 2);
+    grammar->start_state = 0;
+    grammar->final_state = 1;
+    fsg_model_null_trans_add(grammar, 0, 1, 0);
+    fsg_model_add_silence(grammar, kSilence, 0, 1);
+    for (const char* phone : kPhones) {
+      fsg_model_trans_add(grammar, 0, 0, 0, fsg_model_word_add(grammar, Learn("free", {phone}).c_str()));
+    }
+    const bool accepted = ps_set_fsg(recogniser, kFreeSearchName, grammar) >= 0;
+    fsg_model_free(grammar);
+    return accepted;
+  }
+
+  /// Runs the search that is set over the sound.
+  void Decode(std::span<const std::int16_t> samples) const {
+    ps_start_stream(recogniser);
+    ps_start_utt(recogniser);
+    ps_process_raw(recogniser, samples.data(), samples.size(), FALSE, TRUE);
+    ps_end_utt(recogniser);
+  }
+
+  /// What each frame costs when the model may hear any phones in any order.
+  std::vector<double> FreeCosts(std::span<const std::int16_t> samples) const {
+    std::vector<double> costs;
+    if (ps_set_search(recogniser, kFreeSearchName) < 0) return costs;
+    Decode(samples);
+    costs.resize(static_cast<std::size_t>(std::max(0, ps_get_n_frames(recogniser))));
+    for (ps_seg_t* segment = ps_seg_iter(recogniser); segment != nullptr; segment = ps_seg_next(segment)) {
+      int first_frame = 0;
+      int last_frame = 0;
+      ps_seg_frames(segment, &first_frame, &last_frame);
+      int32 acoustic = 0;
+      ps_seg_prob(segment, &acoustic, nullptr, nullptr);
+      const int frames = last_frame - first_frame + 1;
+      for (int frame = std::max(0, first_frame); frame <= last_frame && frame < std::ssize(costs); ++frame) {
+        costs[static_cast<std::size_t>(frame)] = -acoustic * kNatsPerAcousticUnit / frames;
+      }
+    }
+    return costs;
+  }
+
   ps_decoder_t* recogniser = nullptr;
 };
 
-std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, double warp) {
-  // The recogniser keeps the warp in a global while it is set up.
+std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder) {
+  // The recogniser's library keeps some of its set-up in globals.
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
   err_set_logfp(nullptr);
@@ -112,14 +157,14 @@ std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, 
   // alignment that a search without pruning would find, and give fewer chance matches in other lines.
   // clang-format off
   cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE,
-      "-hmm", model_folder.c_str(), "-warp_params", fmt::format("{}", warp).c_str(),
-      "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
+      "-hmm", model_folder.c_str(), "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
       "-beam", "1e-80", "-pbeam", "1e-80", "-wbeam", "1e-40", "-maxhmmpf", "-1", nullptr);
   // clang-format on
   auto decoder = std::make_unique<Decoder>();
   decoder->recogniser = ps_init(options);
   cmd_ln_free_r(options);
   if (decoder->recogniser == nullptr) return nullptr;
+  if (!decoder->LoopOverPhones()) return nullptr;
   return std::unique_ptr<WordAligner>(new WordAligner(std::move(decoder)));
 }
 
@@ -128,13 +173,11 @@ WordAligner::~WordAligner() = default;
 
 std::vector<HeardSpan> WordAligner::Align(std::span<const std::int16_t> samples,
                                           const std::vector<std::vector<Pronunciation>>& words) {
+  const std::vector<double> free_costs = decoder_->FreeCosts(samples);
   const auto meanings = decoder_->ListenFor(words);
   if (meanings.empty()) return {};
   ps_decoder_t* recogniser = decoder_->recogniser;
-  ps_start_stream(recogniser);
-  ps_start_utt(recogniser);
-  ps_process_raw(recogniser, samples.data(), samples.size(), FALSE, TRUE);
-  ps_end_utt(recogniser);
+  decoder_->Decode(samples);
 
   std::vector<HeardSpan> spans;
   for (ps_seg_t* segment = ps_seg_iter(recogniser); segment != nullptr; segment = ps_seg_next(segment)) {
@@ -145,6 +188,10 @@ std::vector<HeardSpan> WordAligner::Align(std::span<const std::int16_t> samples,
     int last_frame = 0;
     ps_seg_frames(segment, &first_frame, &last_frame);
     span.frames = last_frame - first_frame + 1;
+    for (int frame = std::max(0, first_frame); frame <= last_frame && frame < std::ssize(free_costs);
+         ++frame) {
+      span.free_cost += free_costs[static_cast<std::size_t>(frame)];
+    }
     int32 acoustic = 0;
     ps_seg_prob(segment, &acoustic, nullptr, nullptr);
     span.cost = -acoustic * kNatsPerAcousticUnit;

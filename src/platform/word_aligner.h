@@ -19,6 +19,8 @@ struct HeardSpan {
   int frames = 0;        ///< Of 10 ms each.
   /// How much worse, in nats, it explains the sound than the best sound unit of each frame would.
   double cost = 0;
+  /// The same, for the same frames heard as any phones in any order.
+  double free_cost = 0;
 };
 
 /// Listens for the words of one line, in their order. Any of them may be missing, and any other speech
@@ -27,8 +29,8 @@ class WordAligner {
  public:
   static constexpr int kFrequency = 16000;
 
-  /// `warp` above 1 fits a vocal tract shorter than an adult's. Null when the model is not installed.
-  static std::unique_ptr<WordAligner> Make(const std::string& model_folder, double warp);
+  /// Null when the model is not installed.
+  static std::unique_ptr<WordAligner> Make(const std::string& model_folder);
   ~WordAligner();
 
   std::vector<HeardSpan> Align(std::span<const std::int16_t> samples,
