@@ -66,6 +66,23 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
+constexpr std::array kVowels = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER",
+                                "EY", "IH", "IY", "OW", "OY", "UH", "UW"};
+
+bool IsVowel(const std::string& phone) { return std::ranges::find(kVowels, phone) != kVowels.end(); }
+
+/// The way without an r after a vowel, unless another vowel follows it: "car" as "cah", "horse" as "hoss".
+/// Much of the English-speaking world says words so, and the dictionary has only the way with the r.
+Pronunciation WithoutR(const Pronunciation& phones) {
+  Pronunciation without;
+  for (std::size_t i = 0; i < phones.size(); ++i) {
+    const bool before_vowel = i + 1 < phones.size() && IsVowel(phones[i + 1]);
+    if (phones[i] == "R" && i > 0 && IsVowel(phones[i - 1]) && !before_vowel) continue;
+    without.push_back(phones[i] == "ER" && !before_vowel ? "AH" : phones[i]);
+  }
+  return without;
+}
+
 Pronunciation GuessFromSpelling(const std::string& word) {
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
@@ -90,7 +107,12 @@ std::vector<std::vector<Pronunciation>> Pronouncer::Pronounce(std::string_view l
   for (const std::string& word : Words(line)) {
     std::vector<Pronunciation> ways = LookUp(word);
     if (ways.empty()) ways.push_back(GuessFromSpelling(word));
-    if (!ways.front().empty()) pronounced.push_back(std::move(ways));
+    if (ways.front().empty()) continue;
+    for (std::size_t way = 0, count = ways.size(); way < count; ++way) {
+      Pronunciation without = WithoutR(ways[way]);
+      if (std::ranges::find(ways, without) == ways.end()) ways.push_back(std::move(without));
+    }
+    pronounced.push_back(std::move(ways));
   }
   return pronounced;
 }

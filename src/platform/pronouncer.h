@@ -15,7 +15,8 @@ class Pronouncer {
   explicit Pronouncer(const std::string& dictionary_file);
 
   /// For each word of the line, the ways to say it: those of the dictionary or, for a word that it lacks
-  /// (a name, "zzip"), one guessed from the spelling. Markup and punctuation are passed over.
+  /// (a name, "zzip"), one guessed from the spelling; and each of those without its r after a vowel, as
+  /// much of the English-speaking world says it. Markup and punctuation are passed over.
   std::vector<std::vector<Pronunciation>> Pronounce(std::string_view line) const;
 
  private:

@@ -19,7 +19,11 @@ namespace {
 // tract. Each listener hears the recording slowed down by one of these factors, which lowers both alike, and
 // the best score counts. Warping the model's scale of frequencies instead leaves a child's pitch as high as
 // it was, and the model hears that badly.
-constexpr std::array kSlowings = {1.0, 1.2, 1.4, 1.6};
+// Slower still, an adult's voice comes out so deep that the model takes it for nearly any line. The slowed
+// sound is cut into fewer frames a second, as many as the recording would have given: its phones then last
+// as long as the model expects, and the search costs no more than the recording's.
+constexpr std::array kSlowings = {1.0, 1.2, 1.4};
+constexpr double kFramesASecond = 100;
 
 // The search grows with the recording's length and with the square of the line's.
 constexpr float kLongestSeconds = 120;
@@ -30,11 +34,18 @@ constexpr std::size_t kMostWords = 80;
 // raises both alike. A word said clearly fits about as well as the free phones or better; one that was not
 // said fits worse by the second figure or more.
 constexpr double kClearWordGap = 0;
-constexpr double kWrongWordGap = 4.5;
+constexpr double kWrongWordGap = 10;
+// A child's voice can leave every word of a line that far behind, but not one word alone: a word that fits
+// this much worse than the line's middle word was not said ("ten of hearts" read as "ten of clubs").
+constexpr double kOddWordGap = 5;
+// Where the line's silence explains frames this much worse than the free phones do, somebody spoke there.
+constexpr double kSpeechInSilenceGap = 3;
 
-// Another line matches a short word or two by chance, and any score above 0 earns a point.
-constexpr double kChanceMatch = 0.4;
-constexpr double kPerfectMatch = 0.85;
+// Another line matches a short word or two by chance, and any score above 0 earns a point. A line of one
+// word is all of such a match.
+constexpr double kChanceMatchOfAWord = 0.55;
+constexpr double kChanceMatchOfALine = 0.25;
+constexpr double kPerfectMatch = 0.75;
 
 using Words = std::vector<std::vector<Pronunciation>>;
 
@@ -43,19 +54,36 @@ double Ramp(double value, double zero, double one) {
   return std::clamp((value - zero) / (one - zero), 0.0, 1.0);
 }
 
+/// Of the middle two when there are two; 0 when there are none.
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + std::ssize(values) / 2;
+  std::ranges::nth_element(values, middle);
+  if (values.size() % 2 == 1) return *middle;
+  return (*middle + *std::ranges::max_element(values.begin(), middle)) / 2;
+}
+
 /// The share of the line that was heard, times the share of the speech that belonged to the line.
 double Match(const std::vector<HeardSpan>& spans, const Words& words) {
   const auto phones_of = [](const auto& ways) { return static_cast<double>(ways.front().size()); };
   double line_phones = 0;
   for (const auto& ways : words) line_phones += phones_of(ways);
 
+  const auto gap_of = [](const HeardSpan& span) { return (span.cost - span.free_cost) / span.frames; };
+  std::vector<double> word_gaps;
+  for (const HeardSpan& span : spans) {
+    if (span.kind == HeardSpan::Kind::kWord) word_gaps.push_back(gap_of(span));
+  }
+  const double middle_gap = Median(word_gaps);
+
   double heard_phones = 0;
   double heard_frames = 0;
   double speech_frames = 0;
   for (const HeardSpan& span : spans) {
-    if (span.kind != HeardSpan::Kind::kSilence) speech_frames += span.frames;
+    const double gap = gap_of(span);
+    if (span.kind != HeardSpan::Kind::kSilence || gap > kSpeechInSilenceGap) speech_frames += span.frames;
     if (span.kind != HeardSpan::Kind::kWord) continue;
-    const double clarity = Ramp((span.cost - span.free_cost) / span.frames, kWrongWordGap, kClearWordGap);
+    const double clarity = Ramp(gap, kWrongWordGap, kClearWordGap) * Ramp(gap - middle_gap, kOddWordGap, 0);
     heard_phones += clarity * phones_of(words[span.word]);
     heard_frames += clarity * span.frames;
   }
@@ -69,9 +97,10 @@ struct SpeechScorer::State {
     if (pronouncer) return;
     pronouncer.emplace(LYRABEE_SPEECH_MODEL_FOLDER "/cmudict-en-us.dict");
     // One for each slowing, so that they can listen at once.
-    for (std::size_t i = 0; i < kSlowings.size(); ++i) {
-      if (auto listener = WordAligner::Make(LYRABEE_SPEECH_MODEL_FOLDER "/en-us")) {
-        listeners.push_back(std::move(listener));
+    for (const double slowing : kSlowings) {
+      const auto frames_a_second = static_cast<int>(std::lround(kFramesASecond / slowing));
+      if (auto aligner = WordAligner::Make(LYRABEE_SPEECH_MODEL_FOLDER "/en-us", frames_a_second)) {
+        listeners.push_back({slowing, std::move(aligner)});
       }
     }
     if (listeners.empty()) log::Error("No speech model in {}", LYRABEE_SPEECH_MODEL_FOLDER);
@@ -79,7 +108,11 @@ struct SpeechScorer::State {
 
   std::mutex mutex;
   std::optional<Pronouncer> pronouncer;
-  std::vector<std::unique_ptr<WordAligner>> listeners;
+  struct Listener {
+    double slowing = 1;
+    std::unique_ptr<WordAligner> aligner;
+  };
+  std::vector<Listener> listeners;
 };
 
 SpeechScorer::SpeechScorer() : state_(std::make_unique<State>()) {}
@@ -98,19 +131,20 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
   if (state_->listeners.empty() || words.empty() || words.size() > kMostWords) return std::nullopt;
 
   std::vector<std::future<double>> matches;
-  for (std::size_t i = 0; i < state_->listeners.size(); ++i) {
+  for (const State::Listener& listener : state_->listeners) {
     matches.push_back(RunPooled(
-        [&, i] {
+        [&] {
           // Taken at a higher rate and heard at the listener's, the voice comes out slower and lower.
-          const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * kSlowings.at(i)));
+          const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * listener.slowing));
           const auto speech = TrimToSpeech(recording.MonoSamples(rate), WordAligner::kFrequency);
-          return speech.empty() ? 0 : Match(state_->listeners[i]->Align(speech, words), words);
+          return speech.empty() ? 0 : Match(listener.aligner->Align(speech, words), words);
         },
         Priority::kBehind));
   }
   double best = 0;
   for (auto& match : matches) best = std::max(best, match.get());
-  return static_cast<float>(Ramp(best, kChanceMatch, kPerfectMatch));
+  const double chance = words.size() == 1 ? kChanceMatchOfAWord : kChanceMatchOfALine;
+  return static_cast<float>(Ramp(best, chance, kPerfectMatch));
 }
 
 }  // namespace lyrabee::platform

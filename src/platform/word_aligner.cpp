@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -12,6 +13,7 @@
 #include <sphinxbase/fsg_model.h>
 
 #include "base/text.h"
+#include "platform/pooled_threads.h"
 
 namespace lyrabee::platform {
 namespace {
@@ -25,11 +27,14 @@ constexpr const char* kFreeSearchName = "phones";
 
 // In nats. The dearer a phone outside the line, the more readily speech is taken for the line's words.
 constexpr double kSilenceCost = 5;
-constexpr double kOtherPhoneCost = 30;
+constexpr double kOtherPhoneCost = 45;
 
 // A jump past more words at once is seldom needed (it passes through a word heard badly instead), and each
 // one more costs every frame a share of the search.
 constexpr int kWordsSkipped = 2;
+
+// Of each codebook, only the nearest few densities count: the rest add little but time.
+constexpr const char* kGaussiansAFrame = "4";
 
 // The decoder counts in logarithms to the base 1.0001, and drops ten bits of its acoustic scores.
 constexpr double kNatsPerAcousticUnit = 0.0001 * 1024;
@@ -112,7 +117,8 @@ struct WordAligner::Decoder {
     for (const char* phone : kPhones) {
       fsg_model_trans_add(grammar, 0, 0, 0, fsg_model_word_add(grammar, Learn("free", {phone}).c_str()));
     }
-    const bool accepted = ps_set_fsg(recogniser, kFreeSearchName, grammar) >= 0;
+    const bool accepted = ps_set_fsg(recogniser, kFreeSearchName, grammar) >= 0 &&
+                          ps_set_search(recogniser, kFreeSearchName) >= 0;
     fsg_model_free(grammar);
     return accepted;
   }
@@ -127,10 +133,8 @@ struct WordAligner::Decoder {
 
   /// What each frame costs when the model may hear any phones in any order.
   std::vector<double> FreeCosts(std::span<const std::int16_t> samples) const {
-    std::vector<double> costs;
-    if (ps_set_search(recogniser, kFreeSearchName) < 0) return costs;
     Decode(samples);
-    costs.resize(static_cast<std::size_t>(std::max(0, ps_get_n_frames(recogniser))));
+    std::vector<double> costs(static_cast<std::size_t>(std::max(0, ps_get_n_frames(recogniser))));
     for (ps_seg_t* segment = ps_seg_iter(recogniser); segment != nullptr; segment = ps_seg_next(segment)) {
       int first_frame = 0;
       int last_frame = 0;
@@ -148,36 +152,50 @@ struct WordAligner::Decoder {
   ps_decoder_t* recogniser = nullptr;
 };
 
-std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder) {
-  // The recogniser's library keeps some of its set-up in globals.
-  static std::mutex mutex;
-  const std::lock_guard lock(mutex);
-  err_set_logfp(nullptr);
+std::unique_ptr<WordAligner::Decoder> WordAligner::MakeDecoder(const std::string& model_folder,
+                                                               int frames_a_second) {
+  const std::string frame_rate = std::to_string(frames_a_second);
   // The grammar lets the search prune well, so that wide beams cost little: they keep near to the
   // alignment that a search without pruning would find, and give fewer chance matches in other lines.
+  // Every sound unit is scored in every frame, so that both searches measure their costs from the same
+  // best unit, and the gap between them is the gap between their paths.
   // clang-format off
   cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE,
       "-hmm", model_folder.c_str(), "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
-      "-beam", "1e-80", "-pbeam", "1e-80", "-wbeam", "1e-40", "-maxhmmpf", "-1", nullptr);
+      "-beam", "1e-80", "-pbeam", "1e-80", "-wbeam", "1e-40", "-maxhmmpf", "-1", "-compallsen", "yes", "-topn", kGaussiansAFrame, "-frate", frame_rate.c_str(), nullptr);
   // clang-format on
   auto decoder = std::make_unique<Decoder>();
   decoder->recogniser = ps_init(options);
   cmd_ln_free_r(options);
   if (decoder->recogniser == nullptr) return nullptr;
-  if (!decoder->LoopOverPhones()) return nullptr;
-  return std::unique_ptr<WordAligner>(new WordAligner(std::move(decoder)));
+  return decoder;
 }
 
-WordAligner::WordAligner(std::unique_ptr<Decoder> decoder) : decoder_(std::move(decoder)) {}
+std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, int frames_a_second) {
+  // The recogniser's library keeps some of its set-up in globals.
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  err_set_logfp(nullptr);
+  auto lines = MakeDecoder(model_folder, frames_a_second);
+  auto phones = MakeDecoder(model_folder, frames_a_second);
+  if (!lines || !phones || !phones->LoopOverPhones()) return nullptr;
+  return std::unique_ptr<WordAligner>(new WordAligner(std::move(lines), std::move(phones)));
+}
+
+WordAligner::WordAligner(std::unique_ptr<Decoder> lines, std::unique_ptr<Decoder> phones)
+    : lines_(std::move(lines)), phones_(std::move(phones)) {}
 WordAligner::~WordAligner() = default;
 
 std::vector<HeardSpan> WordAligner::Align(std::span<const std::int16_t> samples,
                                           const std::vector<std::vector<Pronunciation>>& words) {
-  const std::vector<double> free_costs = decoder_->FreeCosts(samples);
-  const auto meanings = decoder_->ListenFor(words);
+  // The two searches take about as long as each other, so they run at once.
+  std::future<std::vector<double>> heard_freely =
+      RunPooled([&] { return phones_->FreeCosts(samples); }, Priority::kBehind);
+  const auto meanings = lines_->ListenFor(words);
+  if (!meanings.empty()) lines_->Decode(samples);
+  const std::vector<double> free_costs = heard_freely.get();
   if (meanings.empty()) return {};
-  ps_decoder_t* recogniser = decoder_->recogniser;
-  decoder_->Decode(samples);
+  ps_decoder_t* recogniser = lines_->recogniser;
 
   std::vector<HeardSpan> spans;
   for (ps_seg_t* segment = ps_seg_iter(recogniser); segment != nullptr; segment = ps_seg_next(segment)) {

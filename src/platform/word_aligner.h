@@ -29,8 +29,9 @@ class WordAligner {
  public:
   static constexpr int kFrequency = 16000;
 
-  /// Null when the model is not installed.
-  static std::unique_ptr<WordAligner> Make(const std::string& model_folder);
+  /// Null when the model is not installed. It cuts the sound into `frames_a_second` frames of 25 ms: fewer
+  /// than 100 for a sound that was slowed down, so that its phones last as many frames as in the recording.
+  static std::unique_ptr<WordAligner> Make(const std::string& model_folder, int frames_a_second = 100);
   ~WordAligner();
 
   std::vector<HeardSpan> Align(std::span<const std::int16_t> samples,
@@ -38,9 +39,11 @@ class WordAligner {
 
  private:
   struct Decoder;
-  explicit WordAligner(std::unique_ptr<Decoder> decoder);
+  static std::unique_ptr<Decoder> MakeDecoder(const std::string& model_folder, int frames_a_second);
+  WordAligner(std::unique_ptr<Decoder> lines, std::unique_ptr<Decoder> phones);
 
-  std::unique_ptr<Decoder> decoder_;
+  std::unique_ptr<Decoder> lines_;   ///< Listens for a line.
+  std::unique_ptr<Decoder> phones_;  ///< Hears any phones in any order.
 };
 
 }  // namespace lyrabee::platform
