@@ -33,19 +33,21 @@ constexpr std::size_t kMostWords = 80;
 // that the model hears there with no line to follow. A voice, microphone or room that the model hears badly
 // raises both alike. A word said clearly fits about as well as the free phones or better; one that was not
 // said fits worse by the second figure or more.
-constexpr double kClearWordGap = 0;
-constexpr double kWrongWordGap = 10;
+constexpr double kClearWordGap = 0.5;
+constexpr double kWrongWordGap = 8;
 // A child's voice can leave every word of a line that far behind, but not one word alone: a word that fits
-// this much worse than the line's middle word was not said ("ten of hearts" read as "ten of clubs").
-constexpr double kOddWordGap = 5;
+// much worse than the line's middle word was not said ("ten of hearts" read as "ten of clubs"). Up to the
+// first figure worse it counts in full, from the second on not at all.
+constexpr double kOddWordSlack = 2.5;
+constexpr double kOddWordGap = 4.5;
 // Where the line's silence explains frames this much worse than the free phones do, somebody spoke there.
 constexpr double kSpeechInSilenceGap = 3;
 
 // Another line matches a short word or two by chance, and any score above 0 earns a point. A line of one
 // word is all of such a match.
-constexpr double kChanceMatchOfAWord = 0.55;
-constexpr double kChanceMatchOfALine = 0.25;
-constexpr double kPerfectMatch = 0.75;
+constexpr double kChanceMatchOfAWord = 0.5;
+constexpr double kChanceMatchOfALine = 0.35;
+constexpr double kPerfectMatch = 0.8;
 
 using Words = std::vector<std::vector<Pronunciation>>;
 
@@ -83,7 +85,8 @@ double Match(const std::vector<HeardSpan>& spans, const Words& words) {
     const double gap = gap_of(span);
     if (span.kind != HeardSpan::Kind::kSilence || gap > kSpeechInSilenceGap) speech_frames += span.frames;
     if (span.kind != HeardSpan::Kind::kWord) continue;
-    const double clarity = Ramp(gap, kWrongWordGap, kClearWordGap) * Ramp(gap - middle_gap, kOddWordGap, 0);
+    const double clarity =
+        Ramp(gap, kWrongWordGap, kClearWordGap) * Ramp(gap - middle_gap, kOddWordGap, kOddWordSlack);
     heard_phones += clarity * phones_of(words[span.word]);
     heard_frames += clarity * span.frames;
   }
