@@ -10,6 +10,7 @@
 #include "platform/pooled_threads.h"
 #include "platform/pronouncer.h"
 #include "platform/speech_trimmer.h"
+#include "platform/voice_pitch.h"
 #include "platform/word_aligner.h"
 
 namespace lyrabee::platform {
@@ -19,10 +20,16 @@ namespace {
 // tract. Each listener hears the recording slowed down by one of these factors, which lowers both alike, and
 // the best score counts. Warping the model's scale of frequencies instead leaves a child's pitch as high as
 // it was, and the model hears that badly.
-// Slower still, an adult's voice comes out so deep that the model takes it for nearly any line. The slowed
-// sound is cut into fewer frames a second, as many as the recording would have given: its phones then last
-// as long as the model expects, and the search costs no more than the recording's.
-constexpr std::array kSlowings = {1.0, 1.2, 1.4};
+// The slowed sound is cut into fewer frames a second, as many as the recording would have given: its phones
+// then last as long as the model expects, and the search costs no more than the recording's.
+// Slowed too far, a voice comes out deeper than any the model learned from, and it takes that for nearly any
+// line: so a listener hears only voices pitched high enough (a man's voice, at about 100 Hz, is not slowed
+// by 1.4, a woman's or a child's is). Slower than 1.4, adults' voices matched nearly any line.
+struct Slowing {
+  double factor = 1;
+  float lowest_pitch = 0;  ///< In Hz.
+};
+constexpr std::array kSlowings = {Slowing{1.0, 0}, Slowing{1.2, 0}, Slowing{1.4, 120}};
 constexpr double kFramesASecond = 100;
 
 // The search grows with the recording's length and with the square of the line's.
@@ -33,8 +40,8 @@ constexpr std::size_t kMostWords = 80;
 // that the model hears there with no line to follow. A voice, microphone or room that the model hears badly
 // raises both alike. A word said clearly fits about as well as the free phones or better; one that was not
 // said fits worse by the second figure or more.
-constexpr double kClearWordGap = 0.5;
-constexpr double kWrongWordGap = 8;
+constexpr double kClearWordGap = 0;
+constexpr double kWrongWordGap = 10;
 // A child's voice can leave every word of a line that far behind, but not one word alone: a word that fits
 // much worse than the line's middle word was not said ("ten of hearts" read as "ten of clubs"). Up to the
 // first figure worse it counts in full, from the second on not at all.
@@ -46,8 +53,8 @@ constexpr double kSpeechInSilenceGap = 3;
 // Another line matches a short word or two by chance, and any score above 0 earns a point. A line of one
 // word is all of such a match.
 constexpr double kChanceMatchOfAWord = 0.5;
-constexpr double kChanceMatchOfALine = 0.35;
-constexpr double kPerfectMatch = 0.8;
+constexpr double kChanceMatchOfALine = 0.4;
+constexpr double kPerfectMatch = 0.75;
 
 using Words = std::vector<std::vector<Pronunciation>>;
 
@@ -100,8 +107,8 @@ struct SpeechScorer::State {
     if (pronouncer) return;
     pronouncer.emplace(LYRABEE_SPEECH_MODEL_FOLDER "/cmudict-en-us.dict");
     // One for each slowing, so that they can listen at once.
-    for (const double slowing : kSlowings) {
-      const auto frames_a_second = static_cast<int>(std::lround(kFramesASecond / slowing));
+    for (const Slowing& slowing : kSlowings) {
+      const auto frames_a_second = static_cast<int>(std::lround(kFramesASecond / slowing.factor));
       if (auto aligner = WordAligner::Make(LYRABEE_SPEECH_MODEL_FOLDER "/en-us", frames_a_second)) {
         listeners.push_back({slowing, std::move(aligner)});
       }
@@ -112,7 +119,7 @@ struct SpeechScorer::State {
   std::mutex mutex;
   std::optional<Pronouncer> pronouncer;
   struct Listener {
-    double slowing = 1;
+    Slowing slowing;
     std::unique_ptr<WordAligner> aligner;
   };
   std::vector<Listener> listeners;
@@ -133,12 +140,15 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
   const Words words = state_->pronouncer->Pronounce(line);
   if (state_->listeners.empty() || words.empty() || words.size() > kMostWords) return std::nullopt;
 
+  const float pitch = VoicePitch(recording.MonoSamples(WordAligner::kFrequency), WordAligner::kFrequency);
   std::vector<std::future<double>> matches;
   for (const State::Listener& listener : state_->listeners) {
+    // An unvoiced recording has no pitch to go by.
+    if (pitch > 0 && pitch < listener.slowing.lowest_pitch) continue;
     matches.push_back(RunPooled(
         [&] {
           // Taken at a higher rate and heard at the listener's, the voice comes out slower and lower.
-          const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * listener.slowing));
+          const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * listener.slowing.factor));
           const auto speech = TrimToSpeech(recording.MonoSamples(rate), WordAligner::kFrequency);
           return speech.empty() ? 0 : Match(listener.aligner->Align(speech, words), words);
         },

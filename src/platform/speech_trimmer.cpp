@@ -1,6 +1,7 @@
 #include "platform/speech_trimmer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <random>
@@ -20,8 +21,55 @@ constexpr float kAboveBackground = 2.5F;
 constexpr float kShareOfLoudest = 0.04F;
 
 constexpr float kStandardLevel = 0.15F;
-// The recogniser takes logarithms, so it cannot bear perfect silence.
-constexpr float kHiss = 0.0003F;
+// The model learned from voices recorded in rooms. In a recording much cleaner than that, the valleys between
+// a voice's resonances sink deeper than any it heard, and it mishears the phones: the hum of a quiet room,
+// this many dB below the voice's loudest, fills them. It also spares the recogniser perfect silence, whose
+// logarithm it cannot take.
+constexpr double kRoomNoiseDecibels = 40;
+
+/// Pink noise, as a room hums: the same every time.
+class RoomNoise {
+ public:
+  /// At `level` over the first `count` samples.
+  RoomNoise(std::size_t count, double level) {
+    Pink probe;
+    double energy = 0;
+    for (std::size_t i = 0; i < count; ++i) energy += std::pow(probe.Next(), 2);
+    if (energy > 0) scale_ = level / std::sqrt(energy / static_cast<double>(count));
+  }
+
+  float Next() { return static_cast<float>(pink_.Next() * scale_); }
+
+ private:
+  /// White noise through six poles spread over the octaves, and a little of it straight and one sample late:
+  /// a spectrum that falls by 3 dB an octave.
+  class Pink {
+   public:
+    double Next() {
+      constexpr std::array kPoles = {0.99886, 0.99332, 0.96900, 0.86650, 0.55000, -0.7616};
+      constexpr std::array kWeights = {0.0555179, 0.0750759, 0.1538520, 0.3104856, 0.5329522, -0.0168980};
+      constexpr double kStraight = 0.5362;
+      constexpr double kLate = 0.115926;
+      const double now = white_(random_);
+      double sample = kStraight * now + kLate * previous_;
+      for (std::size_t i = 0; i < poles_.size(); ++i) {
+        poles_[i] = kPoles[i] * poles_[i] + kWeights[i] * now;
+        sample += poles_[i];
+      }
+      previous_ = now;
+      return sample;
+    }
+
+   private:
+    std::minstd_rand random_;
+    std::normal_distribution<double> white_;
+    std::array<double, 6> poles_{};
+    double previous_ = 0;
+  };
+
+  Pink pink_;
+  double scale_ = 0;
+};
 
 float Level(std::span<const float> frame) {
   const float energy = std::inner_product(frame.begin(), frame.end(), frame.begin(), 0.0F);
@@ -47,22 +95,28 @@ std::vector<std::int16_t> TrimToSpeech(std::span<const float> samples, int frequ
   const float loudest = std::ranges::max(levels);
   const float threshold =
       std::max({kQuietestSpeech, Background(levels) * kAboveBackground, loudest * kShareOfLoudest});
-  std::minstd_rand noise;
-  std::uniform_real_distribution<float> hiss(-kHiss, kHiss);
-  std::vector<std::int16_t> speech;
-  const auto add_quiet = [&] {
-    for (std::size_t i = 0; i < kMarginFrames * frame_size; ++i) speech.push_back(ToPcm16(hiss(noise)));
-  };
-  add_quiet();
+  std::vector<std::size_t> kept;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const std::size_t first = i - std::min(i, kMarginFrames);
     const auto around =
         std::span(levels).subspan(first, std::min(i + kMarginFrames + 1, levels.size()) - first);
-    if (std::ranges::max(around) < threshold) continue;
-    for (const float sample : frame(i))
-      speech.push_back(ToPcm16(sample * kStandardLevel / loudest + hiss(noise)));
+    if (std::ranges::max(around) >= threshold) kept.push_back(i);
   }
-  if (speech.size() == kMarginFrames * frame_size) return {};
+  if (kept.empty()) return {};
+
+  const std::size_t margin = kMarginFrames * frame_size;
+  const std::size_t count = 2 * margin + kept.size() * frame_size;
+  RoomNoise room(count, kStandardLevel * std::pow(10.0, -kRoomNoiseDecibels / 20));
+  std::vector<std::int16_t> speech;
+  speech.reserve(count);
+  const auto add_quiet = [&] {
+    for (std::size_t i = 0; i < margin; ++i) speech.push_back(ToPcm16(room.Next()));
+  };
+  add_quiet();
+  for (const std::size_t i : kept) {
+    for (const float sample : frame(i))
+      speech.push_back(ToPcm16(sample * kStandardLevel / loudest + room.Next()));
+  }
   add_quiet();
   return speech;
 }

@@ -97,6 +97,17 @@ TEST_F(Scorer, HearsAHighQuietVoiceAmidLongSilence) {
   }
 }
 
+TEST_F(Scorer, HearsAVoiceRecordedCleanerThanAnyRoom) {
+  // A studio's recordings, cut close around the voice and perfectly silent beyond it.
+  const TempDir dir;
+  for (const auto& [file, text] :
+       {std::pair{"chow", "chow"}, {"b7", "bamboo seven"}, {"dangerousgame", "dangerous game"}}) {
+    const AudioClip voice = AudioClip::Load(
+        Ffmpeg(fmt::format("-i /usr/share/kajongg/voices/male2/{}.ogg", file), dir / "voice.wav"));
+    EXPECT_GE(Score(voice, text), 0.5) << text;
+  }
+}
+
 TEST_F(Scorer, GivesNothingForSilenceOrNoise) {
   std::minstd_rand random;
   std::vector<float> bursts(std::size_t{3} * kVoiceRate);
