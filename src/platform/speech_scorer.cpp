@@ -140,11 +140,8 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
   const Words words = state_->pronouncer->Pronounce(line);
   if (state_->listeners.empty() || words.empty() || words.size() > kMostWords) return std::nullopt;
 
-  const float pitch = VoicePitch(recording.MonoSamples(WordAligner::kFrequency), WordAligner::kFrequency);
   std::vector<std::future<double>> matches;
-  for (const State::Listener& listener : state_->listeners) {
-    // An unvoiced recording has no pitch to go by.
-    if (pitch > 0 && pitch < listener.slowing.lowest_pitch) continue;
+  const auto listen = [&](const State::Listener& listener) {
     matches.push_back(RunPooled(
         [&] {
           // Taken at a higher rate and heard at the listener's, the voice comes out slower and lower.
@@ -153,6 +150,16 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
           return speech.empty() ? 0 : Match(listener.aligner->Align(speech, words), words);
         },
         Priority::kBehind));
+  };
+  // The pitch decides only whether the slower listeners hear the voice, so the others start meanwhile.
+  for (const State::Listener& listener : state_->listeners) {
+    if (listener.slowing.lowest_pitch == 0) listen(listener);
+  }
+  const float pitch = VoicePitch(recording.MonoSamples(WordAligner::kFrequency), WordAligner::kFrequency);
+  for (const State::Listener& listener : state_->listeners) {
+    // An unvoiced recording has no pitch to go by.
+    if (listener.slowing.lowest_pitch > 0 && (pitch == 0 || pitch >= listener.slowing.lowest_pitch))
+      listen(listener);
   }
   double best = 0;
   for (auto& match : matches) best = std::max(best, match.get());
