@@ -34,7 +34,10 @@ class RoomNoise {
   RoomNoise(std::size_t count, double level) {
     Pink probe;
     double energy = 0;
-    for (std::size_t i = 0; i < count; ++i) energy += std::pow(probe.Next(), 2);
+    for (std::size_t i = 0; i < count; ++i) {
+      const double sample = probe.Next();
+      energy += sample * sample;
+    }
     if (energy > 0) scale_ = level / std::sqrt(energy / static_cast<double>(count));
   }
 
