@@ -27,52 +27,47 @@ constexpr float kStandardLevel = 0.15F;
 // logarithm it cannot take.
 constexpr double kRoomNoiseDecibels = 40;
 
-/// Pink noise, as a room hums: the same every time.
-class RoomNoise {
+/// White noise through six poles spread over the octaves, and a little of it straight and one sample late: a
+/// spectrum that falls by 3 dB an octave, as a room hums. The same every time.
+class PinkNoise {
  public:
-  /// At `level` over the first `count` samples.
-  RoomNoise(std::size_t count, double level) {
-    Pink probe;
-    double energy = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      const double sample = probe.Next();
-      energy += sample * sample;
+  double Next() {
+    constexpr std::array kPoles = {0.99886, 0.99332, 0.96900, 0.86650, 0.55000, -0.7616};
+    constexpr std::array kWeights = {0.0555179, 0.0750759, 0.1538520, 0.3104856, 0.5329522, -0.0168980};
+    constexpr double kStraight = 0.5362;
+    constexpr double kLate = 0.115926;
+    const double now = white_(random_);
+    double sample = kStraight * now + kLate * previous_;
+    for (std::size_t i = 0; i < poles_.size(); ++i) {
+      poles_[i] = kPoles[i] * poles_[i] + kWeights[i] * now;
+      sample += poles_[i];
     }
-    if (energy > 0) scale_ = level / std::sqrt(energy / static_cast<double>(count));
+    previous_ = now;
+    return sample;
   }
 
-  float Next() { return static_cast<float>(pink_.Next() * scale_); }
-
  private:
-  /// White noise through six poles spread over the octaves, and a little of it straight and one sample late:
-  /// a spectrum that falls by 3 dB an octave.
-  class Pink {
-   public:
-    double Next() {
-      constexpr std::array kPoles = {0.99886, 0.99332, 0.96900, 0.86650, 0.55000, -0.7616};
-      constexpr std::array kWeights = {0.0555179, 0.0750759, 0.1538520, 0.3104856, 0.5329522, -0.0168980};
-      constexpr double kStraight = 0.5362;
-      constexpr double kLate = 0.115926;
-      const double now = white_(random_);
-      double sample = kStraight * now + kLate * previous_;
-      for (std::size_t i = 0; i < poles_.size(); ++i) {
-        poles_[i] = kPoles[i] * poles_[i] + kWeights[i] * now;
-        sample += poles_[i];
-      }
-      previous_ = now;
-      return sample;
-    }
-
-   private:
-    std::minstd_rand random_;
-    std::normal_distribution<double> white_;
-    std::array<double, 6> poles_{};
-    double previous_ = 0;
-  };
-
-  Pink pink_;
-  double scale_ = 0;
+  std::minstd_rand random_;
+  std::normal_distribution<double> white_;
+  std::array<double, 6> poles_{};
+  double previous_ = 0;
 };
+
+/// `count` samples of pink noise at `level`.
+std::vector<float> RoomNoise(std::size_t count, double level) {
+  PinkNoise pink;
+  std::vector<double> noise(count);
+  double energy = 0;
+  for (double& sample : noise) {
+    sample = pink.Next();
+    energy += sample * sample;
+  }
+  const double scale = energy > 0 ? level / std::sqrt(energy / static_cast<double>(count)) : 0;
+  std::vector<float> hum(count);
+  std::ranges::transform(noise, hum.begin(),
+                         [&](double sample) { return static_cast<float>(sample * scale); });
+  return hum;
+}
 
 float Level(std::span<const float> frame) {
   const float energy = std::inner_product(frame.begin(), frame.end(), frame.begin(), 0.0F);
@@ -109,16 +104,16 @@ std::vector<std::int16_t> TrimToSpeech(std::span<const float> samples, int frequ
 
   const std::size_t margin = kMarginFrames * frame_size;
   const std::size_t count = 2 * margin + kept.size() * frame_size;
-  RoomNoise room(count, kStandardLevel * std::pow(10.0, -kRoomNoiseDecibels / 20));
+  const std::vector<float> hum = RoomNoise(count, kStandardLevel * std::pow(10.0, -kRoomNoiseDecibels / 20));
   std::vector<std::int16_t> speech;
   speech.reserve(count);
   const auto add_quiet = [&] {
-    for (std::size_t i = 0; i < margin; ++i) speech.push_back(ToPcm16(room.Next()));
+    for (std::size_t i = 0; i < margin; ++i) speech.push_back(ToPcm16(hum[speech.size()]));
   };
   add_quiet();
   for (const std::size_t i : kept) {
     for (const float sample : frame(i))
-      speech.push_back(ToPcm16(sample * kStandardLevel / loudest + room.Next()));
+      speech.push_back(ToPcm16(sample * kStandardLevel / loudest + hum[speech.size()]));
   }
   add_quiet();
   return speech;

@@ -33,6 +33,21 @@ constexpr double kOtherPhoneCost = 45;
 // one more costs every frame a share of the search.
 constexpr int kWordsSkipped = 2;
 
+/// How far behind the best path, as a share of its likelihood, a path may fall and still be followed: within
+/// a phone, into the next phone, and into the next word.
+struct Beams {
+  const char* path;
+  const char* phone;
+  const char* word;
+};
+// The line's grammar lets the search prune well, so that wide beams cost little: they keep near to the
+// alignment that a search without pruning would find, and give fewer chance matches in other lines.
+constexpr Beams kLineBeams = {"1e-80", "1e-80", "1e-40"};
+// In the loop over phones every phone is a word that every phone may follow, and as wide beams there keep
+// far more paths alive than they find use for: these find the same costs, within two hundredths of a line's
+// match, at a third less cost.
+constexpr Beams kFreeBeams = {"1e-50", "1e-50", "1e-20"};
+
 // Of each codebook, only the nearest few densities count: the rest add little but time.
 constexpr const char* kGaussiansAFrame = "4";
 
@@ -43,6 +58,23 @@ constexpr double kNatsPerAcousticUnit = 0.0001 * 1024;
 
 struct WordAligner::Decoder {
   ~Decoder() { ps_free(recogniser); }
+
+  static std::unique_ptr<Decoder> Make(const std::string& model_folder, int frames_a_second,
+                                       const Beams& beams) {
+    const std::string frame_rate = std::to_string(frames_a_second);
+    // Every sound unit is scored in every frame, so that both searches measure their costs from the same
+    // best unit, and the gap between them is the gap between their paths.
+    // clang-format off
+    cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE,
+        "-hmm", model_folder.c_str(), "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
+        "-beam", beams.path, "-pbeam", beams.phone, "-wbeam", beams.word, "-maxhmmpf", "-1", "-compallsen", "yes", "-topn", kGaussiansAFrame, "-frate", frame_rate.c_str(), nullptr);
+    // clang-format on
+    auto decoder = std::make_unique<Decoder>();
+    decoder->recogniser = ps_init(options);
+    cmd_ln_free_r(options);
+    if (decoder->recogniser == nullptr) return nullptr;
+    return decoder;
+  }
 
   /// Puts the sound into the decoder's dictionary, under a name of its own, and returns that name.
   std::string Learn(const std::string& tag, const Pronunciation& phones) const {
@@ -152,32 +184,13 @@ struct WordAligner::Decoder {
   ps_decoder_t* recogniser = nullptr;
 };
 
-std::unique_ptr<WordAligner::Decoder> WordAligner::MakeDecoder(const std::string& model_folder,
-                                                               int frames_a_second) {
-  const std::string frame_rate = std::to_string(frames_a_second);
-  // The grammar lets the search prune well, so that wide beams cost little: they keep near to the
-  // alignment that a search without pruning would find, and give fewer chance matches in other lines.
-  // Every sound unit is scored in every frame, so that both searches measure their costs from the same
-  // best unit, and the gap between them is the gap between their paths.
-  // clang-format off
-  cmd_ln_t* options = cmd_ln_init(nullptr, ps_args(), TRUE,
-      "-hmm", model_folder.c_str(), "-remove_silence", "no", "-cmn", "batch", "-bestpath", "no", "-fsgusefiller", "no", "-wip", "1",
-      "-beam", "1e-80", "-pbeam", "1e-80", "-wbeam", "1e-40", "-maxhmmpf", "-1", "-compallsen", "yes", "-topn", kGaussiansAFrame, "-frate", frame_rate.c_str(), nullptr);
-  // clang-format on
-  auto decoder = std::make_unique<Decoder>();
-  decoder->recogniser = ps_init(options);
-  cmd_ln_free_r(options);
-  if (decoder->recogniser == nullptr) return nullptr;
-  return decoder;
-}
-
 std::unique_ptr<WordAligner> WordAligner::Make(const std::string& model_folder, int frames_a_second) {
   // The recogniser's library keeps some of its set-up in globals.
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
   err_set_logfp(nullptr);
-  auto lines = MakeDecoder(model_folder, frames_a_second);
-  auto phones = MakeDecoder(model_folder, frames_a_second);
+  auto lines = Decoder::Make(model_folder, frames_a_second, kLineBeams);
+  auto phones = Decoder::Make(model_folder, frames_a_second, kFreeBeams);
   if (!lines || !phones || !phones->LoopOverPhones()) return nullptr;
   return std::unique_ptr<WordAligner>(new WordAligner(std::move(lines), std::move(phones)));
 }

@@ -39,7 +39,6 @@ class WordAligner {
 
  private:
   struct Decoder;
-  static std::unique_ptr<Decoder> MakeDecoder(const std::string& model_folder, int frames_a_second);
   WordAligner(std::unique_ptr<Decoder> lines, std::unique_ptr<Decoder> phones);
 
   std::unique_ptr<Decoder> lines_;   ///< Listens for a line.
