@@ -15,9 +15,10 @@ constexpr int kFramesPerSecond = 100;
 // Soft consonants at a word's edge lie below the threshold, but within this many frames of it.
 constexpr std::size_t kMarginFrames = 15;
 
-// A frame counts as speech when its level passes all three.
+// A frame counts as speech when its level passes all three. In a noisy room the background lies near the
+// voice, and soft consonants and syllables lie only a few dB above it.
 constexpr float kQuietestSpeech = 0.0005F;
-constexpr float kAboveBackground = 2.5F;
+constexpr float kAboveBackground = 1.3F;
 constexpr float kShareOfLoudest = 0.04F;
 
 constexpr float kStandardLevel = 0.15F;
