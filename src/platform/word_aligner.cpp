@@ -44,9 +44,10 @@ struct Beams {
 // alignment that a search without pruning would find, and give fewer chance matches in other lines.
 constexpr Beams kLineBeams = {"1e-80", "1e-80", "1e-40"};
 // In the loop over phones every phone is a word that every phone may follow, and as wide beams there keep
-// far more paths alive than they find use for: these find the same costs, within two hundredths of a line's
-// match, at a third less cost.
-constexpr Beams kFreeBeams = {"1e-50", "1e-50", "1e-20"};
+// far more paths alive than they find use for. These find nearly the same costs (a line's match moves by a
+// hundredth or more in one line of three hundred, by seven hundredths at most), and the search then takes
+// less time than the line's, which the two wait for together.
+constexpr Beams kFreeBeams = {"1e-40", "1e-40", "1e-10"};
 
 // Of each codebook, only the nearest few densities count: the rest add little but time.
 constexpr const char* kGaussiansAFrame = "4";
