@@ -23,13 +23,11 @@ namespace {
 // The slowed sound is cut into fewer frames a second, as many as the recording would have given: its phones
 // then last as long as the model expects, and the search costs no more than the recording's.
 // Slowed too far, a voice comes out deeper than any the model learned from, and it takes that for nearly any
-// line: so a listener hears only voices pitched high enough (a man's voice, at about 100 Hz, is not slowed
-// by 1.4, a woman's or a child's is). Slower than 1.4, adults' voices matched nearly any line.
-struct Slowing {
-  double factor = 1;
-  float lowest_pitch = 0;  ///< In Hz.
-};
-constexpr std::array kSlowings = {Slowing{1.0, 0}, Slowing{1.2, 0}, Slowing{1.4, 120}};
+// line: so a listener hears only voices that its slowing leaves at this pitch or above. A man's voice, at
+// about 100 Hz, is heard as it is; a woman's by every listener, and so is a child's. Slower than 1.4, adults'
+// voices matched nearly any line.
+constexpr std::array kSlowings = {1.0, 1.2, 1.4};
+constexpr float kDeepestVoice = 87;  // In Hz.
 constexpr double kFramesASecond = 100;
 
 // The search grows with the recording's length and with the square of the line's.
@@ -107,8 +105,8 @@ struct SpeechScorer::State {
     if (pronouncer) return;
     pronouncer.emplace(LYRABEE_SPEECH_MODEL_FOLDER "/cmudict-en-us.dict");
     // One for each slowing, so that they can listen at once.
-    for (const Slowing& slowing : kSlowings) {
-      const auto frames_a_second = static_cast<int>(std::lround(kFramesASecond / slowing.factor));
+    for (const double slowing : kSlowings) {
+      const auto frames_a_second = static_cast<int>(std::lround(kFramesASecond / slowing));
       if (auto aligner = WordAligner::Make(LYRABEE_SPEECH_MODEL_FOLDER "/en-us", frames_a_second)) {
         listeners.push_back({slowing, std::move(aligner)});
       }
@@ -119,7 +117,7 @@ struct SpeechScorer::State {
   std::mutex mutex;
   std::optional<Pronouncer> pronouncer;
   struct Listener {
-    Slowing slowing;
+    double slowing = 1;
     std::unique_ptr<WordAligner> aligner;
   };
   std::vector<Listener> listeners;
@@ -145,7 +143,7 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
     matches.push_back(RunPooled(
         [&] {
           // Taken at a higher rate and heard at the listener's, the voice comes out slower and lower.
-          const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * listener.slowing.factor));
+          const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * listener.slowing));
           const auto speech = TrimToSpeech(recording.MonoSamples(rate), WordAligner::kFrequency);
           return speech.empty() ? 0 : Match(listener.aligner->Align(speech, words), words);
         },
@@ -153,13 +151,12 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
   };
   // The pitch decides only whether the slower listeners hear the voice, so the others start meanwhile.
   for (const State::Listener& listener : state_->listeners) {
-    if (listener.slowing.lowest_pitch == 0) listen(listener);
+    if (listener.slowing == 1) listen(listener);
   }
   const float pitch = VoicePitch(recording.MonoSamples(WordAligner::kFrequency), WordAligner::kFrequency);
   for (const State::Listener& listener : state_->listeners) {
     // An unvoiced recording has no pitch to go by.
-    if (listener.slowing.lowest_pitch > 0 && (pitch == 0 || pitch >= listener.slowing.lowest_pitch))
-      listen(listener);
+    if (listener.slowing > 1 && (pitch == 0 || pitch / listener.slowing >= kDeepestVoice)) listen(listener);
   }
   double best = 0;
   for (auto& match : matches) best = std::max(best, match.get());
