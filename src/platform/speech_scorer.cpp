@@ -26,7 +26,9 @@ namespace {
 // line: so a listener hears only voices that its slowing leaves at this pitch or above. A man's voice, at
 // about 100 Hz, is heard as it is; a woman's by every listener, and so is a child's. Slower than 1.4, adults'
 // voices matched nearly any line.
-constexpr std::array kSlowings = {1.0, 1.2, 1.4};
+// A voice deeper than that the model hears badly even as it is: a listener that quickens the recording (a
+// factor below 1) hears it raised. It hears no other voice, for a voice raised so matches other lines too.
+constexpr std::array kSlowings = {0.85, 1.0, 1.2, 1.4};
 constexpr float kDeepestVoice = 87;  // In Hz.
 constexpr double kFramesASecond = 100;
 
@@ -142,21 +144,25 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
   const auto listen = [&](const State::Listener& listener) {
     matches.push_back(RunPooled(
         [&] {
-          // Taken at a higher rate and heard at the listener's, the voice comes out slower and lower.
+          // Taken at a higher rate and heard at the listener's, the voice comes out slower and lower (and
+          // taken at a lower rate, quicker and higher).
           const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * listener.slowing));
           const auto speech = TrimToSpeech(recording.MonoSamples(rate), WordAligner::kFrequency);
           return speech.empty() ? 0 : Match(listener.aligner->Align(speech, words), words);
         },
         Priority::kBehind));
   };
-  // The pitch decides only whether the slower listeners hear the voice, so the others start meanwhile.
+  // The pitch decides only whether the other listeners hear the voice, so the one that hears it as it is
+  // starts meanwhile.
   for (const State::Listener& listener : state_->listeners) {
     if (listener.slowing == 1) listen(listener);
   }
   const float pitch = VoicePitch(recording.MonoSamples(WordAligner::kFrequency), WordAligner::kFrequency);
+  // An unvoiced recording has no pitch to go by.
+  const bool deep = pitch > 0 && pitch < kDeepestVoice;
   for (const State::Listener& listener : state_->listeners) {
-    // An unvoiced recording has no pitch to go by.
     if (listener.slowing > 1 && (pitch == 0 || pitch / listener.slowing >= kDeepestVoice)) listen(listener);
+    if (listener.slowing < 1 && deep) listen(listener);
   }
   double best = 0;
   for (auto& match : matches) best = std::max(best, match.get());
