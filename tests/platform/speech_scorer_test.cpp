@@ -21,6 +21,16 @@ class Scorer : public testing::Test {
   static AudioClip Clip(std::vector<float> samples, int rate = kVoiceRate) {
     return AudioClip::FromSamples("", std::move(samples), 1, rate);
   }
+  /// The voice with its pitch and resonances scaled by `factor`, and its tempo kept.
+  static AudioClip Repitched(const AudioClip& voice, const char* factor) {
+    const TempDir dir;
+    const std::vector<float> samples = voice.MonoSamples(kVoiceRate);
+    EXPECT_TRUE(files::Write(
+        dir / "voice.raw", {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)}));
+    return AudioClip::Load(Ffmpeg(fmt::format("-f f32le -ar {} -ac 1 -i {} -af rubberband=pitch={}",
+                                              kVoiceRate, dir / "voice.raw", factor),
+                                  dir / "voice.wav"));
+  }
 
   SpeechScorer scorer;
   const std::vector<SpokenLine> lines = HumanVoices();
@@ -62,24 +72,30 @@ TEST_F(Scorer, HearsWhatIsLeftOfALineReadInPart) {
 TEST_F(Scorer, HearsAChildsVoiceAndStillRefusesOtherLines) {
   // Raised 4 and 7 semitones with the tempo kept: a child's pitch, and the resonances of a shorter vocal
   // tract. Another line read in that voice is still refused.
-  const TempDir dir;
   for (const char* raise : {"1.26", "1.5"}) {
     int good = 0;
     int refused = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::vector<float> samples = lines[i].voice.MonoSamples(kVoiceRate);
-      ASSERT_TRUE(files::Write(dir / "voice.raw", {reinterpret_cast<const char*>(samples.data()),
-                                                   samples.size() * sizeof(float)}));
-      const AudioClip child =
-          AudioClip::Load(Ffmpeg(fmt::format("-f f32le -ar {} -ac 1 -i {} -af rubberband=pitch={}",
-                                             kVoiceRate, dir / "voice.raw", raise),
-                                 dir / "child.wav"));
+      const AudioClip child = Repitched(lines[i].voice, raise);
       good += Score(child, lines[i].text) >= 0.5;
       refused += Score(child, lines[(i + 5) % lines.size()].text) == 0;
     }
     EXPECT_GE(good, 0.9 * lines.size()) << raise;
     EXPECT_GE(refused, 0.9 * lines.size()) << raise;
   }
+}
+
+TEST_F(Scorer, HearsTheDeepestVoicesAndStillRefusesOtherLines) {
+  // Lowered 4 semitones with the tempo kept: voices of 60-105 Hz, deeper than most the model learned from.
+  int good = 0;
+  int refused = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const AudioClip deep = Repitched(lines[i].voice, "0.7937");
+    good += Score(deep, lines[i].text) >= 0.5;
+    refused += Score(deep, lines[(i + 5) % lines.size()].text) == 0;
+  }
+  EXPECT_GE(good, 0.9 * lines.size());
+  EXPECT_GE(refused, 0.9 * lines.size());
 }
 
 TEST_F(Scorer, HearsOneWrongWord) {
