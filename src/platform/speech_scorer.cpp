@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <mutex>
 
 #include "base/log.h"
@@ -23,13 +24,34 @@ namespace {
 // The slowed sound is cut into fewer frames a second, as many as the recording would have given: its phones
 // then last as long as the model expects, and the search costs no more than the recording's.
 // Slowed too far, a voice comes out deeper than any the model learned from, and it takes that for nearly any
-// line: so a listener hears only voices that its slowing leaves at this pitch or above. A man's voice, at
-// about 100 Hz, is heard as it is; a woman's by every listener, and so is a child's. Slower than 1.4, adults'
-// voices matched nearly any line.
-// A voice deeper than that the model hears badly even as it is: a listener that quickens the recording (a
-// factor below 1) hears it raised. It hears no other voice, for a voice raised so matches other lines too.
-constexpr std::array kSlowings = {0.85, 1.0, 1.2, 1.4};
+// line: so a slowed listener hears only voices that its slowing leaves at the deepest pitch or above. A man's
+// voice, at about 100 Hz, is heard as it is; a woman's by the next two listeners, and so is a child's. Only
+// the highest voices, a child's or a woman's at 200 Hz or more, are slowed by 1.6: lower ones, slowed so,
+// matched other lines too. A voice below the deepest the model hears badly even as it is: a listener that
+// quickens the recording (a factor below 1) hears it raised. It hears no other voice, for a voice raised so
+// matches other lines too.
 constexpr float kDeepestVoice = 87;  // In Hz.
+constexpr float kHighVoice = 200;
+
+/// How a listener hears the recording, and which voices: those pitched from `lowest` up to `highest`, in Hz.
+/// A voice whose pitch is not known is heard by all that have no upper bound.
+struct Listening {
+  double slowing = 1;
+  float lowest = 0;
+  float highest = std::numeric_limits<float>::infinity();
+
+  [[nodiscard]] bool HearsAll() const { return lowest == 0 && std::isinf(highest); }
+  [[nodiscard]] bool Hears(float pitch) const {
+    return pitch == 0 ? std::isinf(highest) : lowest <= pitch && pitch < highest;
+  }
+};
+constexpr std::array kListenings = {
+    Listening{.slowing = 1},
+    Listening{.slowing = 1.2, .lowest = 1.2F * kDeepestVoice},
+    Listening{.slowing = 1.4, .lowest = 1.4F * kDeepestVoice},
+    Listening{.slowing = 1.6, .lowest = kHighVoice},
+    Listening{.slowing = 0.85, .highest = kDeepestVoice},
+};
 constexpr double kFramesASecond = 100;
 
 // The search grows with the recording's length and with the square of the line's.
@@ -107,10 +129,10 @@ struct SpeechScorer::State {
     if (pronouncer) return;
     pronouncer.emplace(LYRABEE_SPEECH_MODEL_FOLDER "/cmudict-en-us.dict");
     // One for each slowing, so that they can listen at once.
-    for (const double slowing : kSlowings) {
-      const auto frames_a_second = static_cast<int>(std::lround(kFramesASecond / slowing));
+    for (const Listening& listening : kListenings) {
+      const auto frames_a_second = static_cast<int>(std::lround(kFramesASecond / listening.slowing));
       if (auto aligner = WordAligner::Make(LYRABEE_SPEECH_MODEL_FOLDER "/en-us", frames_a_second)) {
-        listeners.push_back({slowing, std::move(aligner)});
+        listeners.push_back({listening, std::move(aligner)});
       }
     }
     if (listeners.empty()) log::Error("No speech model in {}", LYRABEE_SPEECH_MODEL_FOLDER);
@@ -119,7 +141,7 @@ struct SpeechScorer::State {
   std::mutex mutex;
   std::optional<Pronouncer> pronouncer;
   struct Listener {
-    double slowing = 1;
+    Listening listening;
     std::unique_ptr<WordAligner> aligner;
   };
   std::vector<Listener> listeners;
@@ -146,23 +168,22 @@ std::optional<float> SpeechScorer::Score(const AudioClip& recording, std::string
         [&] {
           // Taken at a higher rate and heard at the listener's, the voice comes out slower and lower (and
           // taken at a lower rate, quicker and higher).
-          const auto rate = static_cast<int>(std::lround(WordAligner::kFrequency * listener.slowing));
+          const auto rate =
+              static_cast<int>(std::lround(WordAligner::kFrequency * listener.listening.slowing));
           const auto speech = TrimToSpeech(recording.MonoSamples(rate), WordAligner::kFrequency);
           return speech.empty() ? 0 : Match(listener.aligner->Align(speech, words), words);
         },
         Priority::kBehind));
   };
-  // The pitch decides only whether the other listeners hear the voice, so the one that hears it as it is
+  // The pitch decides only whether the other listeners hear the voice, so the one that hears every voice
   // starts meanwhile.
   for (const State::Listener& listener : state_->listeners) {
-    if (listener.slowing == 1) listen(listener);
+    if (listener.listening.HearsAll()) listen(listener);
   }
+  // 0 for an unvoiced recording, which has no pitch to go by.
   const float pitch = VoicePitch(recording.MonoSamples(WordAligner::kFrequency), WordAligner::kFrequency);
-  // An unvoiced recording has no pitch to go by.
-  const bool deep = pitch > 0 && pitch < kDeepestVoice;
   for (const State::Listener& listener : state_->listeners) {
-    if (listener.slowing > 1 && (pitch == 0 || pitch / listener.slowing >= kDeepestVoice)) listen(listener);
-    if (listener.slowing < 1 && deep) listen(listener);
+    if (!listener.listening.HearsAll() && listener.listening.Hears(pitch)) listen(listener);
   }
   double best = 0;
   for (auto& match : matches) best = std::max(best, match.get());

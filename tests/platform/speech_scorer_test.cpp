@@ -85,6 +85,19 @@ TEST_F(Scorer, HearsAChildsVoiceAndStillRefusesOtherLines) {
   }
 }
 
+TEST_F(Scorer, HearsTheHighestVoicesAndStillRefusesOtherLines) {
+  // Raised an octave with the tempo kept: voices of 150-265 Hz, with resonances higher than a small child's.
+  int good = 0;
+  int refused = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const AudioClip high = Repitched(lines[i].voice, "2");
+    good += Score(high, lines[i].text) >= 0.5;
+    refused += Score(high, lines[(i + 5) % lines.size()].text) == 0;
+  }
+  EXPECT_GE(good, 0.9 * lines.size());
+  EXPECT_GE(refused, 0.9 * lines.size());
+}
+
 TEST_F(Scorer, HearsTheDeepestVoicesAndStillRefusesOtherLines) {
   // Lowered 4 semitones with the tempo kept: voices of 60-105 Hz, deeper than most the model learned from.
   int good = 0;
