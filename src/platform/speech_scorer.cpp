@@ -72,6 +72,12 @@ constexpr double kOddWordGap = 4.5;
 // Where the line's silence explains frames this much worse than the free phones do, somebody spoke there.
 constexpr double kSpeechInSilenceGap = 3;
 
+// A word said on its own takes its time over each phone. One heard as the whole line in a few frames a phone
+// is another word whose sounds the model found in part of it ("balloons" in "paint"). Up to the first
+// figure it counts for nothing, from the second on in full.
+constexpr double kRushedFramesAPhone = 4;
+constexpr double kUnhurriedFramesAPhone = 6;
+
 // Another line matches a short word or two by chance, and any score above 0 earns a point. A line of one
 // word is all of such a match.
 constexpr double kChanceMatchOfAWord = 0.5;
@@ -114,8 +120,11 @@ double Match(const std::vector<HeardSpan>& spans, const Words& words) {
     const double gap = gap_of(span);
     if (span.kind != HeardSpan::Kind::kSilence || gap > kSpeechInSilenceGap) speech_frames += span.frames;
     if (span.kind != HeardSpan::Kind::kWord) continue;
-    const double clarity =
+    double clarity =
         Ramp(gap, kWrongWordGap, kClearWordGap) * Ramp(gap - middle_gap, kOddWordGap, kOddWordSlack);
+    if (words.size() == 1) {
+      clarity *= Ramp(span.frames / phones_of(words[span.word]), kRushedFramesAPhone, kUnhurriedFramesAPhone);
+    }
     heard_phones += clarity * phones_of(words[span.word]);
     heard_frames += clarity * span.frames;
   }

@@ -117,6 +117,17 @@ TEST_F(Scorer, HearsOneWrongWord) {
   EXPECT_LT(Score(lines[0].voice, "go backward ten meters"), 0.6);
 }
 
+TEST_F(Scorer, RefusesAWordWhoseSoundsItFindsInAShortStretch) {
+  // Slowed down, each recording holds something like the other word's phones, a few frames each.
+  const TempDir dir;
+  for (const auto& [file, wrong] : {std::pair{"paint", "balloons"}, {"top", "turtle"}}) {
+    const AudioClip voice = AudioClip::Load(
+        Ffmpeg(fmt::format("-i /usr/share/qabcs/abcs/en/sounds/words/{}.ogg", file), dir / "voice.wav"));
+    EXPECT_GE(Score(voice, file), 0.5) << file;
+    EXPECT_LT(Score(voice, wrong), 0.5) << wrong;
+  }
+}
+
 TEST_F(Scorer, HearsAHighQuietVoiceAmidLongSilence) {
   for (const std::size_t i : {0, 4, 5, 10}) {
     std::vector<float> samples(2 * kVoiceRate);
